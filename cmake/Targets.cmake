@@ -1,0 +1,37 @@
+# The few kinds of target that the project is made of.
+
+# brenzo_library(<name> [FOLDERS <folder>...] [LINKS <library>...] [PRIVATE_LINKS <library>...])
+# A static library of every source below the folders (by default the current one), except programs' main.cpp.
+function(brenzo_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;PRIVATE_LINKS" ${ARGN})
+  _brenzo_sources(sources ${ARG_FOLDERS})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+endfunction()
+
+# brenzo_tests(<name> [FOLDERS <folder>...] [LINKS <library>...])
+# A GoogleTest program of every source below the folders. One of the libraries provides main().
+function(brenzo_tests name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  _brenzo_sources(sources ${ARG_FOLDERS})
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock)
+  # Optimising test bodies takes far longer than it saves.
+  target_compile_options(${name} PRIVATE -O0)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+endfunction()
+
+function(_brenzo_sources result)
+  set(folders ${ARGN})
+  if(NOT folders)
+    set(folders .)
+  endif()
+  list(TRANSFORM folders APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folders})
+  list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+include(GoogleTest)
