@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Routine.h"
+
+namespace brenzo {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+
+// Calls `apply` once a frame with the eased progress, from 0 (at once) to exactly 1. Start it or await it.
+Routine Tween(double seconds, Ease ease, std::function<void(double)> apply);
+
+// Goes from 0 to 1 and back for ever, taking `seconds` each way.
+Routine TweenBackAndForth(double seconds, Ease ease, std::function<void(double)> apply);
+
+}  // namespace brenzo

@@ -1,0 +1,65 @@
+#include "tests/support/clock/Pacer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include "engine/core/Loop.h"
+
+namespace brenzo {
+namespace {
+
+using namespace std::chrono_literals;
+
+QDeadlineTimer DeadlineIn(double seconds) { return QDeadlineTimer(qRound64(seconds * 1000), Qt::PreciseTimer); }
+
+void DeliverEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Not every change that is waited for comes with an event, so this also wakes up by itself.
+void AwaitEvents() {
+  QTimer wakeUp;
+  wakeUp.start(1ms);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+void Pacer::Settle() {
+  DeliverEvents();
+  if (!MainLoop().IsOnTestClock()) return;
+  const auto outstanding = [this] { return std::max(0, MainLoop().WorkUnderWay() - heldRequests()); };
+  const QDeadlineTimer deadline = DeadlineIn(patience);
+  while (outstanding() > _workGivenUpOn && !deadline.hasExpired()) AwaitEvents();
+  _workGivenUpOn = deadline.hasExpired() ? outstanding() : std::min(_workGivenUpOn, outstanding());
+}
+
+void Pacer::Step() {
+  Loop& loop = MainLoop();
+  if (!loop.IsOnTestClock() || loop.IsHeldToRealTime()) {
+    for (const QDeadlineTimer frame = DeadlineIn(Loop::kFrameSeconds); !frame.hasExpired();) AwaitEvents();
+  }
+  if (loop.IsOnTestClock()) loop.Step();
+  Settle();
+}
+
+void Pacer::Wait(double seconds) {
+  Until([] { return false; }, seconds);
+}
+
+bool Pacer::Until(const std::function<bool()>& condition, double timeout) {
+  const double end = MainLoop().Now() + timeout - Loop::kFrameSeconds / 2;
+  Settle();
+  while (!condition()) {
+    if (MainLoop().Now() >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+}  // namespace brenzo
