@@ -16,7 +16,11 @@ struct Question {
   std::vector<std::string> pictures;  // the sprite categories of PICTURE0, PICTURE1 and so on
   std::map<std::string, std::string> variables;
 
-  bool operator==(const Question&) const = default;
+  // Other wrong answers do not make a sum another question; where nothing is shown, the options are the question.
+  bool AsksTheSameAs(const Question& other) const {
+    return shown == other.shown && pictures == other.pictures && variables == other.variables &&
+           (!shown.empty() || options == other.options);
+  }
 };
 
 // The questions of one subtopic, and what they share.
@@ -40,7 +44,7 @@ std::vector<Question> DrawVaried(int count, Draw draw) {
   while (std::ssize(questions) < count) {
     Question question = draw();
     for (int tries = 1; tries < kTriesForFresh; ++tries) {
-      if (std::ranges::find(questions, question) == questions.end()) break;
+      if (std::ranges::none_of(questions, [&](const Question& earlier) { return question.AsksTheSameAs(earlier); })) break;
       question = draw();
     }
     questions.push_back(std::move(question));
