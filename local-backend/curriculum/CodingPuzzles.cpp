@@ -13,7 +13,8 @@ namespace {
 
 using Path = std::vector<Cell>;
 
-constexpr int kMostWalks = 100'000;
+constexpr int kMostShapes = 1000;
+constexpr int kWalksPerShape = 300;
 // Each is a quarter turn from its neighbours.
 constexpr std::array<Cell, 4> kDirections = {{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
 
@@ -53,10 +54,13 @@ std::optional<Path> TryWalk(int size, int steps, int turns, Dice& dice) {
 Path DrawPath(const Json& recipe, Dice& dice) {
   const auto draw = [&](const char* range) { return dice.Between(recipe.at(range).at(0), recipe.at(range).at(1)); };
   const int size = recipe.at("size");
-  const int steps = draw("steps");
-  const int turns = draw("turns");
-  for (int walks = 0; walks < kMostWalks; ++walks) {
-    if (const std::optional<Path> path = TryWalk(size, steps, turns, dice)) return *path;
+  // Not every length goes with every number of turns, so a shape that will not fit is drawn again.
+  for (int shapes = 0; shapes < kMostShapes; ++shapes) {
+    const int steps = draw("steps");
+    const int turns = draw("turns");
+    for (int walks = 0; walks < kWalksPerShape; ++walks) {
+      if (const std::optional<Path> path = TryWalk(size, steps, turns, dice)) return *path;
+    }
   }
   throw std::runtime_error("no path fits the recipe " + recipe.at("id").dump());
 }

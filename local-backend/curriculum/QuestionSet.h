@@ -44,7 +44,8 @@ std::vector<Question> DrawVaried(int count, Draw draw) {
   while (std::ssize(questions) < count) {
     Question question = draw();
     for (int tries = 1; tries < kTriesForFresh; ++tries) {
-      if (std::ranges::none_of(questions, [&](const Question& earlier) { return question.AsksTheSameAs(earlier); })) break;
+      if (std::ranges::none_of(questions, [&](const Question& earlier) { return question.AsksTheSameAs(earlier); }))
+        break;
       question = draw();
     }
     questions.push_back(std::move(question));

@@ -106,7 +106,8 @@ TEST_F(BackendAccounts, TheLegacyPathSharesTheAccountsButCannotTakeOneOver) {
   EXPECT_TRUE(Legacy("create", {{"email", kEmail}, {"password", "123456"}}).json().contains("message"));
 
   const auto claim = [&](int id, const std::string& password) {
-    return Legacy("updateuser", {{"id", std::to_string(id)}, {"email", "me@example.com"}, {"password", password}}).status;
+    return Legacy("updateuser", {{"id", std::to_string(id)}, {"email", "me@example.com"}, {"password", password}})
+        .status;
   };
   EXPECT_EQ(claim(family.userId, "stolen"), 400);
   const int guest = backend->SeedFamily({.email = "device-1", .guest = true}).userId;

@@ -15,7 +15,9 @@ class BackendCatalogue : public BackendTest {
     return file.body;
   }
 
-  Json Bundle(const std::string& subject) const { return Ok("POST", "/productservice/v1/asset/bundle", {{"subject", subject}}); }
+  Json Bundle(const std::string& subject) const {
+    return Ok("POST", "/productservice/v1/asset/bundle", {{"subject", subject}});
+  }
 
   Json Section(const std::string& type, const std::string& subtype) const {
     for (const Json& section : Ok("GET", "/productservice/v1/game/json")) {
@@ -26,8 +28,10 @@ class BackendCatalogue : public BackendTest {
 };
 
 TEST_F(BackendCatalogue, EveryAddressLoadsAndHasItsOwnLastSegment) {
-  Json replies = {Ok("POST", "/productservice/v1/videos", {{"pid", child}}), Bundle("prog"), Ok("GET", "/userservice/v1/language")};
-  for (const std::string path : {"game/json", "subject", "interest", "recommendation/game?pid=0", "splash?mode=portrait", "splash?mode=landscape"}) {
+  Json replies = {Ok("POST", "/productservice/v1/videos", {{"pid", child}}), Bundle("prog"),
+                  Ok("GET", "/userservice/v1/language")};
+  for (const std::string path : {"game/json", "subject", "interest", "recommendation/game?pid=0",
+                                 "splash?mode=portrait", "splash?mode=landscape"}) {
     replies.push_back(Ok("GET", "/productservice/v1/" + path));
   }
   std::set<std::string> names;
@@ -58,7 +62,8 @@ TEST_F(BackendCatalogue, TheBundlesHoldEveryClipThatTheContentNames) {
   }
 
   const std::string preschool = Download(Bundle("preschool").at("FileURL"));
-  for (const Json& album : Ok("POST", "/productservice/v1/tracing/progression", {{"playerID", std::to_string(child)}})) {
+  for (const Json& album :
+       Ok("POST", "/productservice/v1/tracing/progression", {{"playerID", std::to_string(child)}})) {
     for (const Json& played : album.at("Played")) {
       for (const char* member : {"mainAudioClip", "phoneticClip", "letterObjClip"}) {
         const std::string clip = played.at(member);
@@ -75,7 +80,8 @@ TEST_F(BackendCatalogue, TextsLieInTheSectionsThatTheirKeysName) {
   for (const Json& entry : Section("Generic", "Rating")) rating[entry.at("Key")] = entry.at("Value");
   EXPECT_TRUE(rating["Generic_Rating_minsession"].is_number_integer());
 
-  for (const auto& [page, count] : {std::pair{"GetStarted", 3}, {"PickGrade", 1}, {"Subjects", 1}, {"SignUpEmail", 1}}) {
+  for (const auto& [page, count] :
+       {std::pair{"GetStarted", 3}, {"PickGrade", 1}, {"Subjects", 1}, {"SignUpEmail", 1}}) {
     const auto isPicture = [](const Json& entry) { return entry.at("Value").get<std::string>().starts_with("http"); };
     EXPECT_EQ(std::ranges::count_if(Section("Onboarding", page), isPicture), count) << page;
   }

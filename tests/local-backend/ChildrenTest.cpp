@@ -35,7 +35,9 @@ class BackendChildren : public BackendTest {
         {"GET", "/productservice/v1/recommendation/game?pid=" + Id()},
         {"POST", "/productservice/v1/solution", Solution("math", 1)},
         {"POST", "/productservice/v1/tracing/progression", {{"playerID", Id()}}},
-        {"POST", "/productservice/v1/toddler/solution", {{"player_id", Id()}, {"sub_subject", "123"}, {"character", "7"}}},
+        {"POST",
+         "/productservice/v1/toddler/solution",
+         {{"player_id", Id()}, {"sub_subject", "123"}, {"character", "7"}}},
         {"POST", "/productservice/v1/videos", {{"pid", child}}},
         {"POST", "/productservice/v1/videos/consumed", {{"VideoID", 1}, {"ScreenTime", 5}, {"PlayerID", child}}},
     };
@@ -44,7 +46,9 @@ class BackendChildren : public BackendTest {
   Json Place() const { return Ok("GET", "/userservice/v1/player/subtopic?playerId=" + Id()).at("Subtopic"); }
   Json Level() const { return Ok("GET", "/userservice/v1/player")["players"][0]["Level"]; }
   Json Statistics() const { return Ok("GET", "/productservice/v1/statistics?playerId=" + Id()); }
-  void Move(const Json& to) const { Ok("PUT", "/userservice/v1/player/subtopic", {{"id", child}, {"subtopic_id", to}}); }
+  void Move(const Json& to) const {
+    Ok("PUT", "/userservice/v1/player/subtopic", {{"id", child}, {"subtopic_id", to}});
+  }
   void Choose(const char* subject) const {
     Ok("PUT", "/userservice/v1/player/subject", {{"id", child}, {"subject", subject}});
   }
@@ -53,7 +57,8 @@ class BackendChildren : public BackendTest {
 TEST_F(BackendChildren, OnlyTheirOwnAccountReachesThem) {
   const Family neighbours = backend->SeedFamily({.email = "next-door@example.com", .children = {{.nickname = "Bo"}}});
   for (const Sample& request : RequestsAboutTheChild()) {
-    for (const auto& [caller, status] : {std::pair{std::string(), 401}, {neighbours.authToken, 400}, {family.authToken, 200}}) {
+    for (const auto& [caller, status] :
+         {std::pair{std::string(), 401}, {neighbours.authToken, 400}, {family.authToken, 200}}) {
       token = caller;
       EXPECT_EQ(Call(request.method, request.path, request.body).status, status) << request.path;
     }
@@ -74,7 +79,8 @@ TEST_F(BackendChildren, MalformedBodiesAreRefusedWithAMessage) {
       }
     }
     for (const std::string& body : bodies) {
-      const Response response = Send(backend->Url(), request.method, "/apis" + request.path, body, {{"Authorization", token}});
+      const Response response =
+          Send(backend->Url(), request.method, "/apis" + request.path, body, {{"Authorization", token}});
       ASSERT_EQ(response.status, 400) << request.path << " " << body.substr(0, 100);
       EXPECT_TRUE(response.json().at("Message").is_string());
     }
@@ -91,7 +97,9 @@ TEST_F(BackendChildren, ValuesThatMakeNoSenseAreRefused) {
       {"POST", "/productservice/v1/solution", Solution("math", 2)},
       {"POST", "/productservice/v1/question", {{"subtopic_id", "nothing"}}},
       {"POST", "/productservice/v1/subject/subtopic", {{"subject", "math"}, {"grade", 1}, {"operation", ""}}},
-      {"POST", "/productservice/v1/toddler/solution", {{"player_id", Id()}, {"sub_subject", "ABC"}, {"character", "7"}}},
+      {"POST",
+       "/productservice/v1/toddler/solution",
+       {{"player_id", Id()}, {"sub_subject", "ABC"}, {"character", "7"}}},
       {"POST", "/userservice/v1/register", {{"email", "a@example.com\nCode: 1"}}},
       {"POST", "/userservice/v1/login/generate_otp", {{"email", "nobody@example.com"}}},
   };
@@ -155,7 +163,8 @@ TEST_F(BackendChildren, StatisticsGivePercentagesBySubjectAndForFourWeeksNewestF
   for (const std::vector<int>& answers : answersByWeek) {
     backend->AdvanceClock(std::chrono::weeks(1));
     token = LogIn(kPassword).Header("Auth_token");
-    for (const int answer : answers) Ok("POST", "/productservice/v1/solution", Solution(answers.size() == 2 ? "prog" : "math", answer));
+    for (const int answer : answers)
+      Ok("POST", "/productservice/v1/solution", Solution(answers.size() == 2 ? "prog" : "math", answer));
   }
   const Json statistics = Statistics();
   EXPECT_EQ(statistics.at("subjectStat"), Json::parse(R"([{"subject": "math", "amount": 5, "correct": 60},
@@ -167,7 +176,8 @@ TEST_F(BackendChildren, StatisticsGivePercentagesBySubjectAndForFourWeeksNewestF
 
 TEST_F(BackendChildren, TracingListsEveryCharacterInOrderWithItsCount) {
   for (const char* number : {"10", "3", "10"}) {
-    Ok("POST", "/productservice/v1/toddler/solution", {{"player_id", Id()}, {"sub_subject", "123"}, {"character", number}});
+    Ok("POST", "/productservice/v1/toddler/solution",
+       {{"player_id", Id()}, {"sub_subject", "123"}, {"character", number}});
   }
   const Json albums = Ok("POST", "/productservice/v1/tracing/progression", {{"playerID", Id()}});
 

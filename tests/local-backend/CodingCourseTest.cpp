@@ -58,7 +58,7 @@ using BackendCodingCourse = BackendTest;
 TEST_F(BackendCodingCourse, EveryPuzzleCanBeSolvedWithinItsLimit) {
   // The app counts a level's puzzles by this table.
   const std::vector<int> puzzlesPerLevel = {4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 5, 4, 4, 5, 4, 8, 10, 17, 5};
-  const std::set<std::string> usablePairs = {"4directions picture", "4directions hybrid", "4directions text",
+  const std::set<std::string> usablePairs = {"4directions picture",  "4directions hybrid", "4directions text",
                                              "3forwardTurns hybrid", "3forwardTurns text", "4directionsIndex text"};
   for (unsigned seed = 0; seed < 10; ++seed) {
     Start({.questionSeed = seed});
@@ -68,7 +68,8 @@ TEST_F(BackendCodingCourse, EveryPuzzleCanBeSolvedWithinItsLimit) {
       const Json set = Questions(entry.at("subtopic_id"));
       for (const Json& puzzle : set.at("qList")) {
         CheckPuzzle(puzzle.at("varVals"));
-        pairs.insert(puzzle["varVals"]["typeOfCommands"].get<std::string>() + " " + set["templates"][0]["tag"].get<std::string>());
+        pairs.insert(puzzle["varVals"]["typeOfCommands"].get<std::string>() + " " +
+                     set["templates"][0]["tag"].get<std::string>());
       }
       if (set.at("tutorial")) continue;
       counts.push_back(set.at("qList").size());
@@ -101,7 +102,8 @@ TEST_F(BackendCodingCourse, TheNineTutorialsFollowTheHandsScripts) {
     ASSERT_EQ(set.at("qList").size(), 1);
     const Json& variables = set["qList"][0].at("varVals");
     served[set["qList"][0].at("subtopicId")] = variables.at("typeOfCommands").get<std::string>() + " " +
-                                               set["templates"][0].at("tag").get<std::string>() + " " + Solve(variables).value();
+                                               set["templates"][0].at("tag").get<std::string>() + " " +
+                                               Solve(variables).value();
   }
   EXPECT_EQ(served, scripts);
 }

@@ -56,7 +56,8 @@ class BackendMathCourse : public BackendTest, public testing::WithParamInterface
 
 TEST_P(BackendMathCourse, EveryAnswerIsRightAndCanBeGiven) {
   const int grade = GetParam();
-  const std::set<std::string> appInputs = {"choice2", "choice3", "textbox", "bar", "buttons4", "buttons6", "buttons9", "colorgrid"};
+  const std::set<std::string> appInputs = {"choice2",  "choice3",  "textbox",  "bar",
+                                           "buttons4", "buttons6", "buttons9", "colorgrid"};
   std::map<std::string, std::set<std::string>> metBySubtopic;
   for (unsigned seed = 0; seed < 12; ++seed) {
     Start({.questionSeed = seed});
@@ -73,14 +74,18 @@ TEST_P(BackendMathCourse, EveryAnswerIsRightAndCanBeGiven) {
         } else {
           ASSERT_EQ(Json(WorkOut(text, question)), question.at("answer"));
         }
-        metBySubtopic[entry.at("subtopic_id")].insert(Json{question["qtext"], question["varVals"], question["categoryIdVh"], input.starts_with("buttons") ? question["options"] : Json()}.dump());
+        metBySubtopic[entry.at("subtopic_id")].insert(Json{question["qtext"], question["varVals"],
+                                                           question["categoryIdVh"],
+                                                           input.starts_with("buttons") ? question["options"] : Json()}
+                                                          .dump());
       }
     }
   }
   for (const auto& [subtopic, met] : metBySubtopic) EXPECT_GE(met.size(), 5) << subtopic << " has too little variety";
 }
 
-INSTANTIATE_TEST_SUITE_P(Grade, BackendMathCourse, testing::Values(100, 0, 1, 2, 3, 4, 5), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Grade, BackendMathCourse, testing::Values(100, 0, 1, 2, 3, 4, 5),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace brenzo::backend

@@ -123,14 +123,15 @@ bool ClockShows(const std::string& time, const Json& variables) {
   }
   const std::vector<int> parts = NumbersIn(time);
   const double turnsOfHourHand = (parts.at(0) % 12 + parts.at(1) / 60.0) / 12;
-  return time.size() - time.find(':') == 3 && std::abs(degrees.at("analogClockHandSmall") - 360 * turnsOfHourHand) < 1 &&
+  return time.size() - time.find(':') == 3 &&
+         std::abs(degrees.at("analogClockHandSmall") - 360 * turnsOfHourHand) < 1 &&
          degrees.at("analogClockHandBig") == 360 * parts.at(1) / 60;
 }
 
 bool Fits(const std::string& option, const std::string& text, const std::string& shown, const Json& question) {
-  static const std::map<std::string, std::string> kCorners = {
-      {"triangleMedium", "3"}, {"squareMedium", "4"},   {"rectangleMedium", "4"},
-      {"rhombusMedium", "4"},  {"pentagonMedium", "5"}, {"hexagonMedium", "6"}};
+  static const std::map<std::string, std::string> kCorners = {{"triangleMedium", "3"},  {"squareMedium", "4"},
+                                                              {"rectangleMedium", "4"}, {"rhombusMedium", "4"},
+                                                              {"pentagonMedium", "5"},  {"hexagonMedium", "6"}};
   if (text.starts_with("Tap all")) return ShouldTap(text, option, question);
   if (shown == "analogClock") return ClockShows(option, question.at("varVals"));
   if (Has(text, "corners")) return option == kCorners.at(question.at("categoryIdVh").at(0));
@@ -141,7 +142,8 @@ bool Fits(const std::string& option, const std::string& text, const std::string&
   if (Has(text, "its area")) return std::stoi(option) == told.at(0) * told.at(1);
   if (Has(text, "its perimeter")) return std::stoi(option) == told.at(0) + told.at(1) + told.at(0) + told.at(1);
   if (Has(text, "left over")) return std::stoi(option) == seen.at(0) % seen.at(1);
-  if (Has(text, "comes next")) return std::stoi(option) - seen.at(2) == seen[2] - seen[1] && seen[2] - seen[1] == seen[1] - seen[0];
+  if (Has(text, "comes next"))
+    return std::stoi(option) - seen.at(2) == seen[2] - seen[1] && seen[2] - seen[1] == seen[1] - seen[0];
   if (Has(text, "nearest")) {
     const int unit = Has(text, "hundred") ? 100 : 10;
     return std::stoi(option) == std::lround(static_cast<double>(seen.at(0)) / unit) * unit;

@@ -1,8 +1,7 @@
 #include <arpa/inet.h>
-#include <sys/wait.h>
-
 #include <csignal>
 #include <future>
+#include <sys/wait.h>
 #include <thread>
 
 #include "tests/local-backend/BackendTest.h"
@@ -59,7 +58,8 @@ TEST_F(BackendServer, ADelayedRequestTakesEffectOnReleaseAndAStalledOneNever) {
   backend->Delay("/interest");
   backend->Stall("/consumed");
   auto delayed = InBackground("PUT", "/userservice/v1/player/interest", {{"id", child}, {"interests", {101}}});
-  auto stalled = InBackground("POST", "/productservice/v1/videos/consumed", {{"VideoID", 1}, {"ScreenTime", 5}, {"PlayerID", child}});
+  auto stalled = InBackground("POST", "/productservice/v1/videos/consumed",
+                              {{"VideoID", 1}, {"ScreenTime", 5}, {"PlayerID", child}});
   ASSERT_TRUE(backend->WaitUntilHeld(2));
   EXPECT_EQ(Call("GET", kHealth).status, 200);
   EXPECT_TRUE(backend->Interests(child).empty());
@@ -112,11 +112,13 @@ TEST_F(BackendServer, FilesAreServedInRangesAndOnlyFromTheirFolder) {
     const Response piece = fetch(range);
     EXPECT_EQ(piece.status, 206) << range;
     EXPECT_TRUE(piece.body == whole.substr(first, last - first + 1)) << range;
-    EXPECT_EQ(piece.Header("Content-Range"), "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+    EXPECT_EQ(piece.Header("Content-Range"),
+              "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
   }
   EXPECT_EQ(fetch(std::to_string(size) + "-").status, 416);
 
-  for (const char* path : {"/files/../content/config.json", "/files/%2e%2e/content/config.json", "/files//etc/passwd", "/files/videos"}) {
+  for (const char* path :
+       {"/files/../content/config.json", "/files/%2e%2e/content/config.json", "/files//etc/passwd", "/files/videos"}) {
     EXPECT_EQ(Send(backend->Url(), "GET", path).status, 404) << path;
   }
 }
@@ -158,7 +160,8 @@ TEST_F(BackendServer, TheProgramSaysWhereItListensAndWhereMailGoesAndStopsCleanl
     ASSERT_THAT(greeting, testing::MatchesRegex("Listening on http://127.0.0.1:[0-9]+"));
     const std::string url = Split(greeting, ' ').back();
     Send(url, "POST", "/apis/userservice/v1/register", R"({"email": "a@example.com"})");
-    EXPECT_EQ(Send(url, "POST", "/apis/userservice/v1/login/generate_otp", R"({"email": "a@example.com"})").status, 200);
+    EXPECT_EQ(Send(url, "POST", "/apis/userservice/v1/login/generate_otp", R"({"email": "a@example.com"})").status,
+              200);
     program.Signal(signal);
     EXPECT_THAT(program.ReadLine(), HasSubstr(folder.path / "outbox"));
     EXPECT_EQ(program.ExitCode(), 0);
