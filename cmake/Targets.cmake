@@ -23,6 +23,17 @@ function(brenzo_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
 
+# brenzo_tests_per_folder(<suffix> <library>...)
+# One test program, named <folder>-<suffix>, for each folder below the current one.
+function(brenzo_tests_per_folder suffix)
+  file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  list(TRANSFORM folders REPLACE "/.*" "")
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    brenzo_tests(${folder}-${suffix} FOLDERS ${folder} LINKS ${ARGN})
+  endforeach()
+endfunction()
+
 function(_brenzo_sources result)
   set(folders ${ARGN})
   if(NOT folders)

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The base of all that is tapped. By itself it has no look but that it shrinks under the finger. Give it a `text`
+// even when none is shown: that is its accessible name.
+T.AbstractButton {
+    // Switched off, it ignores taps but keeps its look; `enabled: false` dims it as well.
+    property bool switchedOn: true
+    property real pressedScale: 0.94
+    property real focusRadius: Theme.smallRadius
+    readonly property bool held: down && switchedOn
+
+    signal activated()
+
+    focusPolicy: Qt.TabFocus
+    scale: held ? pressedScale : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    onClicked: if (switchedOn) activated()
+    // A quick second tap is a tap like any other.
+    onDoubleClicked: clicked()
+    Keys.onReturnPressed: pressByKey()
+    Keys.onEnterPressed: pressByKey()
+
+    function pressByKey() {
+        if (checkable && !(checked && autoExclusive)) toggle()
+        clicked()
+    }
+
+    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+    Rectangle {
+        z: 1
+        anchors { fill: parent; margins: -2 * Theme.line }
+        visible: parent.visualFocus
+        radius: parent.focusRadius + 2 * Theme.line
+        color: "transparent"
+        border { color: Theme.grape; width: Theme.line }
+    }
+}

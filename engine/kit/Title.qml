@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    size: Theme.titleSize
+    bold: true
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Controls.h"
+
+namespace brenzo {
+
+// Bottom up. Those from SplashBackground to Gate lie on the learning layer's canvas.
+enum class Layer {
+  HostGame,
+  SplashBackground,
+  MenuPanels,
+  QuestionPanels,
+  Splash,
+  Gate,
+  BusyOverlay,
+  PopUp,
+  ErrorView,
+  // Dialogs that the desktop shows in the name of the platform.
+  System,
+};
+
+// The full-size object that a layer's panels are children of.
+Node LayerNode(Layer layer);
+
+// Hiding it leaves the host game below, and the overlay, the pop-up and the error view above.
+ScaledCanvas LearningCanvas();
+
+// Gives templates their `Texts.get(key)`. Call it again when the texts have changed, and they look them up again.
+void SetTemplateTexts(std::function<QString(const QString&)> lookUp);
+
+}  // namespace brenzo

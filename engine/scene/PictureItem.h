@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "engine/scene/PictureRaster.h"
+
+namespace brenzo {
+
+// The item behind the kit's Picture. It draws at the size that it has on screen, and only while it shows; tint,
+// slicing and round corners need no shader, so they look the same on every renderer.
+class PictureItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY contentChanged)
+  Q_PROPERTY(QImage image READ Image WRITE SetImage NOTIFY contentChanged)
+  Q_PROPERTY(QSizeF naturalSize READ NaturalSize NOTIFY contentChanged)
+  Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+  Q_PROPERTY(int fill MEMBER _fill NOTIFY lookChanged)
+  Q_PROPERTY(double radius MEMBER _radius NOTIFY lookChanged)
+  Q_PROPERTY(QPointF focalPoint MEMBER _focalPoint NOTIFY lookChanged)
+  Q_PROPERTY(double pixelsPerUnit MEMBER _pixelsPerUnit NOTIFY lookChanged)
+
+ public:
+  PictureItem();
+
+  QString Source() const { return _source; }
+  void SetSource(const QString& source);
+  QImage Image() const { return _image; }
+  void SetImage(const QImage& image);
+  QSizeF NaturalSize() const { return NaturalSizeOf(Look()); }
+
+ Q_SIGNALS:
+  void contentChanged();
+  void lookChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+ private:
+  PictureLook Look() const;
+
+  QString _source;
+  QImage _image;
+  QColor _tint = Qt::white;
+  int _fill = 0;
+  double _radius = 0;
+  QPointF _focalPoint = Node::kCentre;
+  double _pixelsPerUnit = 1;
+};
+
+}  // namespace brenzo

@@ -1,0 +1,133 @@
+#include "engine/scene/PictureRaster.h"
+
+#include <mutex>
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace brenzo {
+namespace {
+
+constexpr int kCacheBytes = 12 << 20;
+constexpr int kCachedDrawings = 256;
+constexpr int kLongestSide = 4096;
+
+// Pictures are measured on the main thread and drawn on the render thread.
+std::mutex mutex;
+
+QSvgRenderer* DrawingOf(const QString& source) {
+  static QCache<QString, QSvgRenderer> drawings(kCachedDrawings);
+  if (source.isEmpty()) return nullptr;
+  if (!drawings.contains(source)) {
+    const auto file = Resources::Find(source);
+    if (!file) Log::Fault("There is no picture \"" + source + '"');
+    drawings.insert(source, file ? new QSvgRenderer(*file) : new QSvgRenderer);
+  }
+  return drawings[source];
+}
+
+QSizeF SizeOf(const PictureLook& look) {
+  if (!look.image.isNull()) return look.image.size();
+  const QSvgRenderer* drawing = DrawingOf(look.source);
+  return drawing ? drawing->viewBoxF().size() : QSizeF(0, 0);
+}
+
+QImage Blank(QSize size) {
+  QImage image(size.boundedTo({kLongestSide, kLongestSide}).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage DrawScaled(const PictureLook& look, QSize pixels) {
+  QImage result = Blank(pixels);
+  QRectF target(result.rect());
+  if (look.fill == Picture::Fill::Crop) {
+    target.setSize(SizeOf(look).scaled(result.size(), Qt::KeepAspectRatioByExpanding));
+    target.moveTo((result.width() - target.width()) * look.focalPoint.x(),
+                  (result.height() - target.height()) * (1 - look.focalPoint.y()));
+  }
+  QPainter painter(&result);
+  if (look.image.isNull()) {
+    DrawingOf(look.source)->render(&painter, target);
+  } else {
+    painter.drawImage(target, look.image.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  return result;
+}
+
+// Keeps the outer thirds of the picture at their natural size, as far as they fit, and stretches the middle.
+QImage DrawSliced(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
+  const QImage natural = DrawScaled(look, (SizeOf(look) * pixelsPerUnit).toSize());
+  QImage result = Blank(pixels);
+  const int border = std::min(natural.width(), natural.height()) / 3;
+  const int drawnBorder = std::min({border, result.width() / 2, result.height() / 2});
+  const auto cell = [](QSize size, int edge, int column, int row) {
+    const int xs[] = {0, edge, size.width() - edge, size.width()};
+    const int ys[] = {0, edge, size.height() - edge, size.height()};
+    return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+  };
+  QPainter painter(&result);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      painter.drawImage(cell(result.size(), drawnBorder, column, row), natural, cell(natural.size(), border, column, row));
+    }
+  }
+  return result;
+}
+
+void Tint(QImage& image, const QColor& tint) {
+  const QRgb factor = qPremultiply(tint.rgba());
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (QRgb* pixel = line; pixel != line + image.width(); ++pixel) {
+      *pixel = qRgba(qRed(*pixel) * qRed(factor) / 255, qGreen(*pixel) * qGreen(factor) / 255,
+                     qBlue(*pixel) * qBlue(factor) / 255, qAlpha(*pixel) * qAlpha(factor) / 255);
+    }
+  }
+}
+
+QImage RoundCorners(const QImage& image, double radius) {
+  QImage result = Blank(image.size());
+  QPainterPath outline;
+  outline.addRoundedRect(result.rect(), radius, radius);
+  QPainter painter(&result);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(outline, image);
+  return result;
+}
+
+QImage Draw(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
+  QImage image = look.fill == Picture::Fill::Sliced ? DrawSliced(look, pixels, pixelsPerUnit) : DrawScaled(look, pixels);
+  if (look.tint != Qt::white) Tint(image, look.tint);
+  return look.radius > 0 ? RoundCorners(image, look.radius * pixelsPerUnit) : image;
+}
+
+}  // namespace
+
+QSizeF NaturalSizeOf(const PictureLook& look) {
+  const std::lock_guard lock(mutex);
+  return SizeOf(look);
+}
+
+QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit) {
+  static QCache<QString, QImage> cache(kCacheBytes);
+  const std::lock_guard lock(mutex);
+  const QSize pixels = (size * pixelsPerUnit).toSize();
+  if (!look.image.isNull()) return Draw(look, pixels, pixelsPerUnit);
+
+  const QString key = look.source + QString::asprintf(" %dx%d %x %d %g %g,%g", pixels.width(), pixels.height(),
+                                                      look.tint.rgba(), static_cast<int>(look.fill), look.radius,
+                                                      look.focalPoint.x(), look.focalPoint.y());
+  if (const QImage* cached = cache.object(key)) return *cached;
+  const QImage image = Draw(look, pixels, pixelsPerUnit);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+}  // namespace brenzo

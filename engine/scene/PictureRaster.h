@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+
+#include "engine/scene/Controls.h"
+
+namespace brenzo {
+
+// All that decides how a picture's pixels look.
+struct PictureLook {
+  QString source;
+  // Drawn instead of the source unless it is null.
+  QImage image;
+  QColor tint = Qt::white;
+  Picture::Fill fill = Picture::Fill::Fit;
+  double radius = 0;
+  QPointF focalPoint = Node::kCentre;
+};
+
+// In design units; empty when there is nothing to draw.
+QSizeF NaturalSizeOf(const PictureLook& look);
+
+// Draws the picture into a box of `size` design units. Drawings of resources are cached.
+QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit);
+
+}  // namespace brenzo
