@@ -1,0 +1,70 @@
+#include "tests/support/scene/SceneTest.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Kit : public SceneTest {
+ protected:
+  Node sheet = Node::Load("tests/engine/scene/KitSheet.qml", LayerNode(Layer::MenuPanels));
+  Owner owner;
+};
+
+TEST_F(Kit, AButtonReactsOnlyWhileInteractableSwitchedOnAndUncovered) {
+  int clicks = 0;
+  const auto play = sheet.Find<Button>("Play");
+  play.OnClick(&owner, [&] { ++clicks; });
+  ui.Tap("Play");
+  play.SetSwitchedOn(false);
+  ui.Tap("Play");
+  play.SetSwitchedOn(true);
+  play.SetInteractable(false);
+  ui.Tap("Play");
+  play.SetInteractable(true);
+  EXPECT_EQ(clicks, 1);
+
+  sheet.Find("Dialog").Show();
+  KeepShot(ui, "kit-dialog");
+  EXPECT_THAT(ui.Obstacle("Play").value_or("").toStdString(), HasSubstr("covered by MenuPanels/Sheet/Dialog"));
+  EXPECT_THROW(ui.Tap("Play", 0), DriverError);
+  EXPECT_FALSE(ui.Obstacle("Sheet/Ok"));
+}
+
+TEST_F(Kit, FormsTakeAnyTextTabAndEnter) {
+  bool submitted = false;
+  sheet.Find<Field>("Password").OnSubmit(&owner, [&] { submitted = true; });
+  ui.Type("Name", "first");
+  ui.Type("Name", "Åsa <b>");
+  ui.PressKey(Qt::Key_Tab);
+  ui.PressKey(Qt::Key_X);
+  ui.PressKey(Qt::Key_Return);
+  ui.PressKey(Qt::Key_Tab);
+  ui.PressKey(Qt::Key_Return);
+  EXPECT_EQ(ui.Text("Name"), "Åsa <b>");
+  EXPECT_EQ(ui.Text("Password"), "x");
+  EXPECT_TRUE(submitted);
+  EXPECT_TRUE(sheet.Find<Toggle>("Terms").IsOn());
+}
+
+TEST_F(Kit, ChoicesExcludeEachOtherAndReportChangesMadeByCode) {
+  std::vector<bool> changes;
+  sheet.Find<Toggle>("math").OnChanged(&owner, [&](bool on) { changes.push_back(on); });
+  sheet.Find<Toggle>("math").SetOn(true);
+  ui.Tap("prog");
+  EXPECT_THAT(changes, ElementsAre(true, false));
+  KeepShot(ui, "kit");
+}
+
+TEST_F(Kit, AHandleOnlySliderMovesOnlyByItsHandle) {
+  const auto gate = sheet.Find<Slider>("Gate");
+  ui.Tap("Gate");
+  ui.Drag("Gate", {{0.5, 0.5}, {1, 0.5}});
+  EXPECT_EQ(gate.Value(), 0);
+  ui.Drag("Gate", {{0.05, 0.5}, {1, 0.5}});
+  EXPECT_EQ(gate.Value(), 1);
+}
+
+}  // namespace
+}  // namespace brenzo

@@ -1,0 +1,96 @@
+#include "tests/support/scene/SceneTest.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kBoxes[] = "tests/engine/scene/Boxes.qml";
+
+using Nodes = SceneTest;
+
+TEST_F(Nodes, GeometryIsYUpAndCounterClockwiseAboutThePivot) {
+  const Node boxes = Node::Load(kBoxes, LayerNode(Layer::HostGame));
+  const Node a = boxes.Find("A");
+  const Node b = boxes.Find("B");
+  EXPECT_EQ(b.Position(), QPointF(-50, -50));
+
+  a.SetPivot({0.5, 0});
+  a.SetPosition({10, 20});
+  a.SetSize({40, 60});
+  EXPECT_EQ(a.Get("y").toDouble(), 20);
+  a.SetRotation(90);
+  EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(-50, 20));
+  a.SetScale(1, -1);
+  EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(70, 20));
+
+  a.SetParentInPlace(b);
+  EXPECT_EQ(a.Position(), QPointF(60, 70));
+}
+
+TEST_F(Nodes, AMissingNameIsAFault) {
+  const Node boxes = Node::Load(kBoxes, LayerNode(Layer::HostGame));
+  EXPECT_TRUE(boxes.Find("A/Inner"));
+  EXPECT_FALSE(boxes.TryFind("B/Inner"));
+  EXPECT_TRUE(log.TakeFaults().isEmpty());
+  boxes.Find<Label>("B/Inner").SetText("goes nowhere");
+  EXPECT_EQ(log.TakeFaults().size(), 1);
+}
+
+TEST_F(Nodes, TemplateAnimationsFollowTheTestClock) {
+  const Node mover = Node::Load(kBoxes, LayerNode(Layer::HostGame)).Find("Mover");
+  ui.Wait(3.5);
+  EXPECT_NEAR(mover.Get("x").toDouble(), 50, 5);
+}
+
+class Panel : public Component, public Singleton<Panel> {
+ public:
+  explicit Panel(QStringList& calls) : Component("tests/engine/scene/KitSheet.qml", LayerNode(Layer::MenuPanels)), _calls(calls) {
+    Find<Button>("Play").OnClick(this, [this] {
+      Destroy();
+      After(1, [this] { _calls.append("delayed"); });
+      _calls.append("handler ran on");
+    });
+  }
+  ~Panel() override { _calls.append("destroyed"); }
+
+ private:
+  void OnCreate() override { _calls.append("create"); }
+  void OnStart() override { _calls.append("start"); }
+  void OnShown() override { _calls.append("shown"); }
+  void OnHidden() override { _calls.append("hidden"); }
+
+  QStringList& _calls;
+};
+
+class Components : public SceneTest {
+ protected:
+  ~Components() override { stage.reset(); }
+  QStringList calls;
+};
+
+TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {
+  const Node root = Create<Panel>(calls)->Root();
+  ui.Step();
+  ui.Tap("Play");
+  ui.Wait(2);
+  EXPECT_THAT(calls, ElementsAre("create", "start", "shown", "hidden", "handler ran on", "destroyed"));
+  EXPECT_FALSE(root);
+  EXPECT_EQ(Panel::Instance(), nullptr);
+}
+
+TEST_F(Components, ASecondSingletonRemovesItselfUnlessTheFirstIsLeaving) {
+  Panel* first = Create<Panel>(calls);
+  Create<Panel>(calls);
+  ui.Step();
+  EXPECT_EQ(Panel::Instance(), first);
+  EXPECT_TRUE(log.Contains("Panel already exists!"));
+
+  first->Destroy();
+  Panel* replacement = Create<Panel>(calls);
+  ui.Step();
+  EXPECT_EQ(Panel::Instance(), replacement);
+}
+
+}  // namespace
+}  // namespace brenzo

@@ -1,0 +1,60 @@
+#include "tests/support/journey/Journey.h"
+
+#include <QJsonDocument>
+
+#include "engine/core/Random.h"
+#include "engine/media/AudioSource.h"
+
+namespace brenzo {
+
+Journey::Journey() : settings(TestSettings()) {
+  settings["LocalServerUrl"] = QString::fromStdString(server.Url());
+  device.facts.externalStorageDir = dataDir.filePath("external");
+  ui.heldRequests = [this] { return server.HeldCount(); };
+  AudioSource::Played.Subscribe(&listener, [this](const QString& name) { sounds.append(name); });
+}
+
+Journey::~Journey() {
+  listener.EndAll();
+  Quit();
+}
+
+void Journey::Launch() {
+  _app.emplace(Options(), device);
+  Random::Seed(1);
+  ui.Attach();
+}
+
+void Journey::Quit() { _app.reset(); }
+
+backend::Family Journey::SignIn(const backend::FamilySeed& seed) {
+  const backend::Family family = server.SeedFamily(seed);
+  EditStorage([&family] {
+    Secrets().Set("Auth_token", QString::fromStdString(family.authToken));
+    Secrets().Set("Refresh_token", QString::fromStdString(family.refreshToken));
+    Secrets().Set("Passkey", QString::fromStdString(family.passKey));
+    Prefs().SetString("Email_ID", QString::fromStdString(family.email));
+    Prefs().SetInt("AvatarShown", 1);
+  });
+  return family;
+}
+
+void Journey::EditStorage(const std::function<void()>& edit) {
+  Quit();
+  const Runtime runtime(Options(), device);
+  edit();
+}
+
+int Journey::RequestCount(const std::string& route) const { return static_cast<int>(server.Requests(route).size()); }
+
+QJsonObject Journey::LastBody(const std::string& route) const {
+  const auto requests = server.Requests(route);
+  if (requests.empty()) throw std::runtime_error("no request was sent to " + route);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(requests.back().body)).object();
+}
+
+RuntimeOptions Journey::Options() const {
+  return {.dataDir = dataDir.path(), .settings = settings, .clock = ClockKind::Test};
+}
+
+}  // namespace brenzo

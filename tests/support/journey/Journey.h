@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "launcher/BrenzoApp.h"
+#include "local-backend/LocalBackend.h"
+#include "tests/support/scene/SceneTest.h"
+
+namespace brenzo {
+
+// A fixture that taps the real app, on the test clock, against the real local backend.
+class Journey : public testing::Test {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  // Starts the app, or starts it again on the same data, with `settings` and `device` as they are now.
+  void Launch();
+  void Quit();
+  // Makes an account on the backend and leaves it signed in on this device. Call it before Launch.
+  backend::Family SignIn(const backend::FamilySeed& seed);
+  // Changes what is stored on the device while the app is not running; Prefs() and Secrets() work inside.
+  void EditStorage(const std::function<void()>& edit);
+
+  int RequestCount(const std::string& route) const;
+  // The JSON body of the newest request on a route.
+  QJsonObject LastBody(const std::string& route) const;
+
+  LogCapture log;
+  QTemporaryDir dataDir;
+  backend::LocalBackend server;
+  FakeDevice device;
+  QJsonObject settings;
+  // The names of the sounds and voice-overs played so far.
+  QStringList sounds;
+  Driver ui;
+  // For a test's own subscriptions.
+  Owner listener;
+
+ private:
+  RuntimeOptions Options() const;
+
+  std::optional<BrenzoApp> _app;
+};
+
+}  // namespace brenzo

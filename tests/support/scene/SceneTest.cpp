@@ -1,0 +1,37 @@
+#include "tests/support/scene/SceneTest.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include "engine/storage/Resources.h"
+
+namespace brenzo {
+
+SceneTest::SceneTest() {
+  settings = TestSettings();
+  RestartStage();
+}
+
+void SceneTest::RestartStage() {
+  stage.reset();
+  RestartRuntime();
+  stage.emplace(settings["IsPortraitMode"].toBool());
+  ui.Attach();
+}
+
+void KeepShot(Driver& driver, const QString& name) {
+  constexpr double kEntranceSeconds = 0.3;
+  const QString folder = qEnvironmentVariable("BRENZO_SHOTS");
+  if (folder.isEmpty()) return;
+  driver.Wait(kEntranceSeconds);
+  QDir().mkpath(folder);
+  driver.Shot(folder + '/' + name + ".png");
+}
+
+QJsonObject TestSettings() {
+  QJsonObject settings = QJsonDocument::fromJson(Resources::ReadText("Brenzo/BrenzoSettings").value().toUtf8()).object();
+  settings["IsPortraitMode"] = !qEnvironmentVariableIsSet("BRENZO_LANDSCAPE");
+  return settings;
+}
+
+}  // namespace brenzo
