@@ -42,7 +42,8 @@ QString KindOf(const QJsonValue& value) {
 
 QJsonObject SettingsWith(const QJsonObject& overlay) {
   if (!Resources::Mount()) Reject("the app's resources are missing: " + Resources::RenderedFile("resources.rcc"));
-  QJsonObject settings = QJsonDocument::fromJson(Resources::ReadText("Brenzo/BrenzoSettings").value_or("").toUtf8()).object();
+  QJsonObject settings =
+      QJsonDocument::fromJson(Resources::ReadText("Brenzo/BrenzoSettings").value_or("").toUtf8()).object();
   for (const QString& name : overlay.keys()) {
     const QJsonValue builtIn = settings.value(name);
     if (builtIn.isUndefined()) Reject("there is no setting \"" + name + '"');
@@ -56,8 +57,10 @@ QJsonObject SettingsWith(const QJsonObject& overlay) {
 }
 
 LaunchOptions ReadLaunchOptions(QCommandLineParser& parser, const QStringList& arguments) {
-  const QCommandLineOption dataDir("data-dir", "Keep all data, protected and external storage included, in DIR.", "DIR");
-  const QCommandLineOption settings("settings", "Lay the JSON object in FILE over the settings. May be repeated.", "FILE");
+  const QCommandLineOption dataDir("data-dir", "Keep all data, protected and external storage included, in DIR.",
+                                   "DIR");
+  const QCommandLineOption settings("settings", "Lay the JSON object in FILE over the settings. May be repeated.",
+                                    "FILE");
   const QCommandLineOption help({"h", "help"}, "Show this help.");
   parser.addOptions({dataDir, settings, help});
   parser.addPositionalArgument("link", "A dynamic link to open the app with.", "[link]");

@@ -56,7 +56,9 @@ bool DesktopDevice::IsReachable() const {
   return _serverIsLocal || !network || network->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-bool DesktopDevice::IsPermissionGranted(const QString& permission) const { return QFile::exists(GrantFile(permission)); }
+bool DesktopDevice::IsPermissionGranted(const QString& permission) const {
+  return QFile::exists(GrantFile(permission));
+}
 
 Future<PermissionAnswer> DesktopDevice::RequestPermission(const QString& permission) {
   const Future<PermissionAnswer> future;

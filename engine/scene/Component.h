@@ -30,7 +30,8 @@ class Component : public Owner {
   virtual void OnCreate() {}
   // Before the frame of its creation ends, when everything created with it exists.
   virtual void OnStart() {}
-  // Whenever the object comes on screen or leaves it, also through an ancestor. OnShown follows OnStart if it is showing.
+  // Whenever the object comes on screen or leaves it, also through an ancestor. OnShown follows OnStart if it is
+  // showing.
   virtual void OnShown() {}
   virtual void OnHidden() {}
   // The app went to the background, or came back.

@@ -1,8 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"

@@ -39,7 +39,8 @@ void Slider::OnChanged(const Owner* owner, std::function<void(double)> handler) 
 
 QPointF ScrollArea::NormalisedPosition() const {
   const QSizeF range = ScrollRange(*this);
-  return {Fraction(Get("contentX").toDouble(), range.width()), 1 - Fraction(Get("contentY").toDouble(), range.height())};
+  return {Fraction(Get("contentX").toDouble(), range.width()),
+          1 - Fraction(Get("contentY").toDouble(), range.height())};
 }
 
 void ScrollArea::SetNormalisedPosition(QPointF position) const {

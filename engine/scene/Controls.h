@@ -76,11 +76,15 @@ class Field : public Node {
   void SetConcealed(bool concealed) const { Set("concealed", concealed); }
   void SetInvalid(bool invalid) const { Set("invalid", invalid); }
   // Also called for a change made by code.
-  void OnChanged(const Owner* owner, std::function<void()> handler) const { On("textChanged", owner, std::move(handler)); }
+  void OnChanged(const Owner* owner, std::function<void()> handler) const {
+    On("textChanged", owner, std::move(handler));
+  }
   // Enter was pressed.
   void OnSubmit(const Owner* owner, std::function<void()> handler) const { On("accepted", owner, std::move(handler)); }
   // Enter was pressed or the field was left.
-  void OnEndEdit(const Owner* owner, std::function<void()> handler) const { On("editingFinished", owner, std::move(handler)); }
+  void OnEndEdit(const Owner* owner, std::function<void()> handler) const {
+    On("editingFinished", owner, std::move(handler));
+  }
 };
 
 class Slider : public Node {
@@ -93,8 +97,12 @@ class Slider : public Node {
   void SetRange(double minimum, double maximum) const;
   // Also called for a change made by code.
   void OnChanged(const Owner* owner, std::function<void(double)> handler) const;
-  void OnDragBegin(const Owner* owner, std::function<void()> handler) const { On("dragBegan", owner, std::move(handler)); }
-  void OnDragEnd(const Owner* owner, std::function<void()> handler) const { On("dragEnded", owner, std::move(handler)); }
+  void OnDragBegin(const Owner* owner, std::function<void()> handler) const {
+    On("dragBegan", owner, std::move(handler));
+  }
+  void OnDragEnd(const Owner* owner, std::function<void()> handler) const {
+    On("dragEnded", owner, std::move(handler));
+  }
 };
 
 class ScrollArea : public Node {
@@ -105,8 +113,12 @@ class ScrollArea : public Node {
   QPointF NormalisedPosition() const;
   void SetNormalisedPosition(QPointF position) const;
   void OnScrolled(const Owner* owner, std::function<void(QPointF)> handler) const;
-  void OnDragBegin(const Owner* owner, std::function<void()> handler) const { On("dragStarted", owner, std::move(handler)); }
-  void OnDragEnd(const Owner* owner, std::function<void()> handler) const { On("dragEnded", owner, std::move(handler)); }
+  void OnDragBegin(const Owner* owner, std::function<void()> handler) const {
+    On("dragStarted", owner, std::move(handler));
+  }
+  void OnDragEnd(const Owner* owner, std::function<void()> handler) const {
+    On("dragEnded", owner, std::move(handler));
+  }
 };
 
 class ProgressBar : public Node {

@@ -55,7 +55,8 @@ QImage DrawScaled(const PictureLook& look, QSize pixels) {
   if (look.image.isNull()) {
     DrawingOf(look.source)->render(&painter, target);
   } else {
-    painter.drawImage(target, look.image.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(target,
+                      look.image.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
   return result;
 }
@@ -75,7 +76,8 @@ QImage DrawSliced(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      painter.drawImage(cell(result.size(), drawnBorder, column, row), natural, cell(natural.size(), border, column, row));
+      painter.drawImage(cell(result.size(), drawnBorder, column, row), natural,
+                        cell(natural.size(), border, column, row));
     }
   }
   return result;
@@ -103,7 +105,8 @@ QImage RoundCorners(const QImage& image, double radius) {
 }
 
 QImage Draw(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
-  QImage image = look.fill == Picture::Fill::Sliced ? DrawSliced(look, pixels, pixelsPerUnit) : DrawScaled(look, pixels);
+  QImage image =
+      look.fill == Picture::Fill::Sliced ? DrawSliced(look, pixels, pixelsPerUnit) : DrawScaled(look, pixels);
   if (look.tint != Qt::white) Tint(image, look.tint);
   return look.radius > 0 ? RoundCorners(image, look.radius * pixelsPerUnit) : image;
 }

@@ -40,10 +40,11 @@ Stage::Stage(bool portrait)
   _root = Node(Instantiate("engine/scene/Stage.qml", _window->contentItem(), {}));
   _window->setColor(_root.Get("borderColor").value<QColor>());
 
-  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(), [this](Qt::ApplicationState state) {
-    const bool paused = state != Qt::ApplicationActive;
-    if (std::exchange(_paused, paused) != paused) _components->Pause(paused);
-  });
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),
+                   [this](Qt::ApplicationState state) {
+                     const bool paused = state != Qt::ApplicationActive;
+                     if (std::exchange(_paused, paused) != paused) _components->Pause(paused);
+                   });
 }
 
 Stage::~Stage() {
@@ -59,7 +60,8 @@ QQuickItem* Stage::Instantiate(const QString& templatePath, QQuickItem* parent, 
   auto& component = _templates[templatePath];
   if (!component) component = std::make_unique<QQmlComponent>(_qml.get(), QUrl("qrc:/" + templatePath));
   properties.insert("parent", QVariant::fromValue(parent));
-  auto* item = component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties)) : nullptr;
+  auto* item =
+      component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties)) : nullptr;
   if (!item) {
     Log::Fault("Could not load " + templatePath + ": " + component->errorString());
     return nullptr;

@@ -1,5 +1,4 @@
 #include "engine/desktop/DesktopDevice.h"
-
 #include "engine/storage/Files.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -29,7 +28,8 @@ TEST_F(Desktop, PresentsItselfAsTheSettingsSayAndKeepsAnalyticsInAFile) {
   EXPECT_EQ(desktop.Facts().locale, "en-US");
   EXPECT_EQ(desktop.Facts().platform, Platform::IOS);
   desktop.LogAnalyticsEvent("Opened", {{"b", "1"}, {"a", "2"}});
-  EXPECT_TRUE(Files::Read(dataDir.filePath("analytics.jsonl"))->contains(R"("Opened","parameters":[["b","1"],["a","2"]])"));
+  EXPECT_TRUE(
+      Files::Read(dataDir.filePath("analytics.jsonl"))->contains(R"("Opened","parameters":[["b","1"],["a","2"]])"));
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST_F(HttpClient, AcceptsOnlyATrustedCurrentCertificateForTheHost) {
     bool trusted;
     int status;
   };
-  for (const Case& test : {Case{"trusted", "localhost", 1, true, 200}, Case{"self-signed", "localhost", 1, false, 0},
-                           Case{"expired", "localhost", -1, true, 0}, Case{"wrong host", "other.example", 1, true, 0}}) {
+  for (const Case& test :
+       {Case{"trusted", "localhost", 1, true, 200}, Case{"self-signed", "localhost", 1, false, 0},
+        Case{"expired", "localhost", -1, true, 0}, Case{"wrong host", "other.example", 1, true, 0}}) {
     const Certificate certificate(test.host, test.daysLeft);
     auto configuration = QSslConfiguration::defaultConfiguration();
     configuration.setCaCertificates(test.trusted ? QList{certificate.ToQt()} : QList<QSslCertificate>());

@@ -45,7 +45,8 @@ TEST_F(Nodes, TemplateAnimationsFollowTheTestClock) {
 
 class Panel : public Component, public Singleton<Panel> {
  public:
-  explicit Panel(QStringList& calls) : Component("tests/engine/scene/KitSheet.qml", LayerNode(Layer::MenuPanels)), _calls(calls) {
+  explicit Panel(QStringList& calls)
+      : Component("tests/engine/scene/KitSheet.qml", LayerNode(Layer::MenuPanels)), _calls(calls) {
     Find<Button>("Play").OnClick(this, [this] {
       Destroy();
       After(1, [this] { _calls.append("delayed"); });

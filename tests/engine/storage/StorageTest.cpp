@@ -20,7 +20,8 @@ TEST_F(Storage, EveryWriteIsOnDiskAtOnceAndSecretsAreNotReadable) {
   EXPECT_EQ(reread.GetString("name"), "Åsa");
   EXPECT_EQ(reread.GetInt("name", 7), 7);
   EXPECT_FALSE(reread.HasKey("gone"));
-  EXPECT_EQ(ProtectedStorage(dataDir.filePath("protected"), ProtectedStorage::KeyRing::Avoid).Get("token"), "very-secret");
+  EXPECT_EQ(ProtectedStorage(dataDir.filePath("protected"), ProtectedStorage::KeyRing::Avoid).Get("token"),
+            "very-secret");
   EXPECT_FALSE(Files::Read(dataDir.filePath("protected/secrets"))->contains("very-secret"));
   EXPECT_FALSE(QFile::permissions(dataDir.filePath("protected/key")) & (QFile::ReadGroup | QFile::ReadOther));
 }

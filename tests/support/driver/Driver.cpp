@@ -146,7 +146,8 @@ void Driver::ScrollTo(const QString& path) {
   const Node target = Resolve(path);
   for (Node area = target.Parent(); area; area = area.Parent()) {
     if (!area.Item()->inherits("QQuickFlickable")) continue;
-    const QPointF offset = area.Item()->mapFromScene(WindowPoint(target, Node::kCentre)) - area.Item()->boundingRect().center();
+    const QPointF offset =
+        area.Item()->mapFromScene(WindowPoint(target, Node::kCentre)) - area.Item()->boundingRect().center();
     const auto scroll = [&area](const char* position, const char* extent, double by, double view) {
       const double furthest = std::max(0.0, area.Get(extent).toDouble() - view);
       area.Set(position, std::clamp(area.Get(position).toDouble() + by, 0.0, furthest));

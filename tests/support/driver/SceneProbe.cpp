@@ -62,7 +62,8 @@ QStringList VisibleTexts(const QQuickItem* item) {
   if (!item->isVisible()) return {};
   QStringList texts;
   // A button's own text is its accessible name; what it shows is in its label.
-  if (const QString text = OwnText(item); !text.isEmpty() && !item->inherits("QQuickAbstractButton")) texts.append(text);
+  if (const QString text = OwnText(item); !text.isEmpty() && !item->inherits("QQuickAbstractButton"))
+    texts.append(text);
   for (const QQuickItem* child : item->childItems()) texts.append(VisibleTexts(child));
   return texts;
 }

@@ -29,7 +29,8 @@ void KeepShot(Driver& driver, const QString& name) {
 }
 
 QJsonObject TestSettings() {
-  QJsonObject settings = QJsonDocument::fromJson(Resources::ReadText("Brenzo/BrenzoSettings").value().toUtf8()).object();
+  QJsonObject settings =
+      QJsonDocument::fromJson(Resources::ReadText("Brenzo/BrenzoSettings").value().toUtf8()).object();
   settings["IsPortraitMode"] = !qEnvironmentVariableIsSet("BRENZO_LANDSCAPE");
   return settings;
 }
