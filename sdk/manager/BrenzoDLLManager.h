@@ -6,6 +6,7 @@
 #include "sdk/manager/MediaFiles.h"
 #include "sdk/manager/MonoInterface.h"
 #include "sdk/manager/SdkCall.h"
+#include "sdk/manager/SharedAccount.h"
 #include "sdk/manager/queries/AccountQueries.h"
 #include "sdk/manager/queries/ConfigurationQueries.h"
 #include "sdk/manager/queries/ContentQueries.h"
@@ -29,7 +30,7 @@ class BrenzoDLLManager : public MonoInterface<BrenzoDLLManager>,
                          public ProgressQueries,
                          public StatisticQueries,
                          public TextQueries,
-                         public MediaFiles {
+                         public MediaFiles, public SharedAccount {
  public:
   BrenzoDLLManager();
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ProtectedStorage.h"
+#include "sdk/core/Constants.h"
 #include "sdk/storage/BrenzoFileSystem.h"
 #include "sdk/storage/BrenzoStringCipher.h"
 
@@ -120,10 +121,10 @@ bool BrenzoAndroidAppsGroup::IsUserSignedOut() {
   return !IsAndroid() || RecordInForce().value_or(AppsGroupDO()).signout;
 }
 
-QString BrenzoAndroidAppsGroup::UserEmailFromPrefs() const { return OnAndroid(Prefs().GetString("Email_ID")); }
-QString BrenzoAndroidAppsGroup::UserPasswordFromPrefs() const { return OnAndroid(Secrets().Get("Passkey")); }
-QString BrenzoAndroidAppsGroup::UserAuthTokenFromPrefs() const { return OnAndroid(Secrets().Get("Auth_token")); }
-QString BrenzoAndroidAppsGroup::UserRefTokenFromPrefs() const { return OnAndroid(Secrets().Get("Refresh_token")); }
+QString BrenzoAndroidAppsGroup::UserEmailFromPrefs() const { return OnAndroid(Prefs().GetString(Constants::EmailID)); }
+QString BrenzoAndroidAppsGroup::UserPasswordFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Passkey)); }
+QString BrenzoAndroidAppsGroup::UserAuthTokenFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Auth_token)); }
+QString BrenzoAndroidAppsGroup::UserRefTokenFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Refresh_token)); }
 
 bool BrenzoAndroidAppsGroup::CheckPermissions() const {
   return !IsAndroid() || BrenzoPermissionManager::IsPermissionGranted(kStoragePermission);
