@@ -45,7 +45,8 @@ inline constexpr char Generic_Generic_KEY_CANCEL[] = "Generic_Generic_KEY_CANCEL
 // The storage permission.
 inline constexpr char Generic_Generic_AndroidPermissionsHeader[] = "Generic_Generic_AndroidPermissionsHeader";
 inline constexpr char Generic_Generic_AndroidPermissionsBody[] = "Generic_Generic_AndroidPermissionsBody";
-inline constexpr char Generic_Generic_AndroidPermissionsDeniedHeader[] = "Generic_Generic_AndroidPermissionsDeniedHeader";
+inline constexpr char Generic_Generic_AndroidPermissionsDeniedHeader[] =
+    "Generic_Generic_AndroidPermissionsDeniedHeader";
 inline constexpr char Generic_Generic_AndroidPermissionsDeniedBody[] = "Generic_Generic_AndroidPermissionsDeniedBody";
 
 // Buttons.

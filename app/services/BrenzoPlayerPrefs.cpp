@@ -9,7 +9,58 @@
 namespace brenzo::BrenzoPlayerPrefs {
 namespace {
 
-constexpr const char* kAppKeys[] = {"allSubtopicsData", "ANDROID_REVIEW_DONE", "ANDROID_SESSION_COUNT", "ASA_DATA", "AvatarShown", "brenzo_baseSaved", "brenzo_correctanswers", "brenzo_deviceId", "brenzo_googleClassroomType", "brenzo_playerId", "BRENZO_QUESTION_FREQUENCY", "brenzo_screen", "brenzo_skippedSignup", "brenzo_termsAccepted", "brenzo_userId", "BrenzoStatsDownloadedFirstTime", "CAMEFROMPLANSCREEN", "COM_FREQ", "crossPromotionActive", "crossPromotionCurrentDate", "crossPromotionDisplayLimit", "crossPromotionLink", "crossPromotionSessionInterval", "crossPromotionShown", "CurrentPlayerID", "CurrentPlayerSubtopicID", "DEFAULT_PLAYER", "Email_ID", "EmailTerms", "FIRST_TIME_APP_OPEN", "GameRecommendVersionpref", "GENERIC_SUBJECT", "GiveUpClicked", "HomeScreenGames", "Music", "NAMESCREEN", "ONBOARDINGCOMPLETED", "PermissionDeniedAndDontAskAgain", "PlayersEmail", "POST_INTEREST", "SavedOnBoardingPanel", "SelectedAvatar", "SELECTEDGRADE", "SelectedGrade", "SelectedGradeNum", "SelectedInterest", "SelectedLevelName", "SelectedSubject", "SelectedSubjectId", "SelecteLevelNum", "sessionsWithoutCrossPromotion", "TutIndex"};
+constexpr const char* kAppKeys[] = {"allSubtopicsData",
+                                    "ANDROID_REVIEW_DONE",
+                                    "ANDROID_SESSION_COUNT",
+                                    "ASA_DATA",
+                                    "AvatarShown",
+                                    "brenzo_baseSaved",
+                                    "brenzo_correctanswers",
+                                    "brenzo_deviceId",
+                                    "brenzo_googleClassroomType",
+                                    "brenzo_playerId",
+                                    "BRENZO_QUESTION_FREQUENCY",
+                                    "brenzo_screen",
+                                    "brenzo_skippedSignup",
+                                    "brenzo_termsAccepted",
+                                    "brenzo_userId",
+                                    "BrenzoStatsDownloadedFirstTime",
+                                    "CAMEFROMPLANSCREEN",
+                                    "COM_FREQ",
+                                    "crossPromotionActive",
+                                    "crossPromotionCurrentDate",
+                                    "crossPromotionDisplayLimit",
+                                    "crossPromotionLink",
+                                    "crossPromotionSessionInterval",
+                                    "crossPromotionShown",
+                                    "CurrentPlayerID",
+                                    "CurrentPlayerSubtopicID",
+                                    "DEFAULT_PLAYER",
+                                    "Email_ID",
+                                    "EmailTerms",
+                                    "FIRST_TIME_APP_OPEN",
+                                    "GameRecommendVersionpref",
+                                    "GENERIC_SUBJECT",
+                                    "GiveUpClicked",
+                                    "HomeScreenGames",
+                                    "Music",
+                                    "NAMESCREEN",
+                                    "ONBOARDINGCOMPLETED",
+                                    "PermissionDeniedAndDontAskAgain",
+                                    "PlayersEmail",
+                                    "POST_INTEREST",
+                                    "SavedOnBoardingPanel",
+                                    "SelectedAvatar",
+                                    "SELECTEDGRADE",
+                                    "SelectedGrade",
+                                    "SelectedGradeNum",
+                                    "SelectedInterest",
+                                    "SelectedLevelName",
+                                    "SelectedSubject",
+                                    "SelectedSubjectId",
+                                    "SelecteLevelNum",
+                                    "sessionsWithoutCrossPromotion",
+                                    "TutIndex"};
 
 // These are followed by a player's id.
 constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel"};
@@ -34,7 +85,8 @@ void DeleteKey(const QStringList& keys) {
 
 void DeleteAll() {
   Prefs().DeleteAll();
-  for (const char* token : {Constants::Auth_token, Constants::Refresh_token, Constants::Passkey}) Secrets().Delete(token);
+  for (const char* token : {Constants::Auth_token, Constants::Refresh_token, Constants::Passkey})
+    Secrets().Delete(token);
 }
 
 bool IsAppKey(const QString& key) {

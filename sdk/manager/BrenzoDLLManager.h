@@ -30,7 +30,8 @@ class BrenzoDLLManager : public MonoInterface<BrenzoDLLManager>,
                          public ProgressQueries,
                          public StatisticQueries,
                          public TextQueries,
-                         public MediaFiles, public SharedAccount {
+                         public MediaFiles,
+                         public SharedAccount {
  public:
   BrenzoDLLManager();
 

@@ -123,8 +123,12 @@ bool BrenzoAndroidAppsGroup::IsUserSignedOut() {
 
 QString BrenzoAndroidAppsGroup::UserEmailFromPrefs() const { return OnAndroid(Prefs().GetString(Constants::EmailID)); }
 QString BrenzoAndroidAppsGroup::UserPasswordFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Passkey)); }
-QString BrenzoAndroidAppsGroup::UserAuthTokenFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Auth_token)); }
-QString BrenzoAndroidAppsGroup::UserRefTokenFromPrefs() const { return OnAndroid(Secrets().Get(Constants::Refresh_token)); }
+QString BrenzoAndroidAppsGroup::UserAuthTokenFromPrefs() const {
+  return OnAndroid(Secrets().Get(Constants::Auth_token));
+}
+QString BrenzoAndroidAppsGroup::UserRefTokenFromPrefs() const {
+  return OnAndroid(Secrets().Get(Constants::Refresh_token));
+}
 
 bool BrenzoAndroidAppsGroup::CheckPermissions() const {
   return !IsAndroid() || BrenzoPermissionManager::IsPermissionGranted(kStoragePermission);

@@ -11,9 +11,10 @@ namespace brenzo {
 namespace {
 
 constexpr const char* kEffectKeys[] = {
-    "buttonclick", "answer_right", "answer_wrong", "subquestion", "coin_collect", "highscore_win", "commandclick",
-    "matrix", "hittingwall", "loosinglife", "refreshbutton", "deletebutton", "tutorialbutton", "playbutton", "revive",
-    "shop", "compulsory", "generalError", "textbox", "bar",
+    "buttonclick",   "answer_right", "answer_wrong",   "subquestion", "coin_collect",
+    "highscore_win", "commandclick", "matrix",         "hittingwall", "loosinglife",
+    "refreshbutton", "deletebutton", "tutorialbutton", "playbutton",  "revive",
+    "shop",          "compulsory",   "generalError",   "textbox",     "bar",
 };
 
 QByteArray ReadSoundFile(const QString& name) {

@@ -16,7 +16,9 @@ struct Versioned {
   BRENZO_FIELDS(version)
 };
 
-int VersionOf(const QString& json) { return ReadRecord<Versioned>(json, JsonReader::Engine).value_or(Versioned()).version; }
+int VersionOf(const QString& json) {
+  return ReadRecord<Versioned>(json, JsonReader::Engine).value_or(Versioned()).version;
+}
 
 QString PathOf(const QString& name) { return PersistentDataPath() + '/' + name; }
 

@@ -70,11 +70,28 @@ QString BrenzoLocalisation::GetLanguage() { return Constants::SystemLanguage(); 
 
 QString BrenzoLocalisation::GetStringFromPanelType(Panel panelType) {
   // By number; two numbers are unassigned.
-  constexpr const char* kNames[] = {
-      "InitialScreen", "SkipSignupScreen", "SigninScreen", "CreateAccountScreen", "ShopPanel", "RewardPanel",
-      "QuestionPanel", "RegisterPlayerPanel", "PickPlayerPanel", "StatsPanel", "UpdateUserPanel", "MenuPanel",
-      "MathlabPanel", "MathLabTopics", "Geometry", "Errors", "ProgPanel", "", "", "QuestionFlow", "SettingsPanel",
-      "FAQPanel"};
+  constexpr const char* kNames[] = {"InitialScreen",
+                                    "SkipSignupScreen",
+                                    "SigninScreen",
+                                    "CreateAccountScreen",
+                                    "ShopPanel",
+                                    "RewardPanel",
+                                    "QuestionPanel",
+                                    "RegisterPlayerPanel",
+                                    "PickPlayerPanel",
+                                    "StatsPanel",
+                                    "UpdateUserPanel",
+                                    "MenuPanel",
+                                    "MathlabPanel",
+                                    "MathLabTopics",
+                                    "Geometry",
+                                    "Errors",
+                                    "ProgPanel",
+                                    "",
+                                    "",
+                                    "QuestionFlow",
+                                    "SettingsPanel",
+                                    "FAQPanel"};
   return kNames[static_cast<int>(panelType)];
 }
 

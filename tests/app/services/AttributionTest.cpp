@@ -23,9 +23,9 @@ TEST_F(AttributionTest, ALinkIsReportedForTheSessionAndAgainForTheUser) {
   Launch("http://a.b/?x=1&t=u+v%21&t=wxy");
 
   const AnalyticsParameters expected{
-      {"source_url", "http://a.b/?x"},   {"t", "u v!,wxy"},
-      {"first_quarter_url", "http://"},  {"second_quarter_url", "a.b/?x="},
-      {"third_quarter_url", "&t=u+v%"},  {"fourth_quarter_url", "21&t=wx"},
+      {"source_url", "http://a.b/?x"},  {"t", "u v!,wxy"},
+      {"first_quarter_url", "http://"}, {"second_quarter_url", "a.b/?x="},
+      {"third_quarter_url", "&t=u+v%"}, {"fourth_quarter_url", "21&t=wx"},
       {"session_id", "session"},
   };
   EXPECT_EQ(device.LastEvent("VantorDynamicLinkSession").value().parameters, expected);
@@ -64,7 +64,8 @@ TEST_F(AttributionTest, AnAdvertsPostIsReportedWithItsOutcome) {
     Attribution().PostData("session", AttributionType::ASA, "data", userId);
     clock.Wait(1);
   }
-  EXPECT_EQ(device.EventNames(), QStringList({"InitializeVantor", "ASADataFailure", "AnonymousASAData", "UserASAData"}));
+  EXPECT_EQ(device.EventNames(),
+            QStringList({"InitializeVantor", "ASADataFailure", "AnonymousASAData", "UserASAData"}));
 }
 
 TEST_F(AttributionTest, ACampaignIsReportedOnceAndOnlyWhenItIsAnObject) {

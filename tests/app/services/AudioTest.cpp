@@ -31,9 +31,11 @@ class AudioTest : public RuntimeTest {
 };
 
 TEST_F(AudioTest, EachOfTheTwentyEffectsHasASoundOfItsOwn) {
-  const QStringList keys = QString("buttonclick answer_right answer_wrong subquestion coin_collect highscore_win "
-                                   "commandclick matrix hittingwall loosinglife refreshbutton deletebutton "
-                                   "tutorialbutton playbutton revive shop compulsory generalError textbox bar").split(' ');
+  const QStringList keys = QString(
+                               "buttonclick answer_right answer_wrong subquestion coin_collect highscore_win "
+                               "commandclick matrix hittingwall loosinglife refreshbutton deletebutton "
+                               "tutorialbutton playbutton revive shop compulsory generalError textbox bar")
+                               .split(' ');
   std::set<QByteArray> files;
   for (const QString& key : keys) {
     Audio().Play(key);

@@ -119,7 +119,9 @@ TEST_F(DownloadsTest, TheBuiltInScreenRecordsAreReadOnlyOfflineAndTheUserIsTold)
   ASSERT_TRUE(Resources::Mount());
   QStringList heard;
   BrenzoError::BrenzoErrorEvent.Subscribe(&screen, [&](const BrenzoError& error) { heard.append(error.ErrorMessage); });
-  const auto load = [&] { LegacyScreens::LoadHomeScreensData([&](const HomeScreenObj& home) { heard.append(home.id); }); };
+  const auto load = [&] {
+    LegacyScreens::LoadHomeScreensData([&](const HomeScreenObj& home) { heard.append(home.id); });
+  };
   load();
   device.SetReachable(false);
   load();

@@ -24,7 +24,8 @@ class LocalisationTest : public SceneTest {
     Cache().dynamicJsonLangData.push_back({.Data = {{.Key = key, .Value = {UntypedValue::Kind::Text, text}}}});
   }
   static Label NewLabel(const QString& text) {
-    return Node::Load<Label>("engine/kit/Label.qml", LayerNode(Layer::MenuPanels), {{"text", text}, {"objectName", "L"}});
+    return Node::Load<Label>("modules/Kit/Label.qml", LayerNode(Layer::MenuPanels),
+                             {{"text", text}, {"objectName", "L"}});
   }
 
   Owner listener;
@@ -89,7 +90,7 @@ TEST_F(LocalisationTest, OnlyATapOnALinksLabelOpensIt) {
   auto* text = Create<LocaliseHyperText>(NewLabel("Key"));
   const auto tapAt = [&](double across) {
     ui.Step();
-    ui.Drag("L", {{across, 0.5}});
+    ui.Drag("L", {{across, 0.5}, {across, 0.5}});
   };
   tapAt(0.9);
   tapAt(0.1);

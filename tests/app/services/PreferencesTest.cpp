@@ -23,8 +23,14 @@ TEST_F(PlayerPrefsTest, ValuesOutliveTheRunUntilTheWipeTakesThemAndTheTokens) {
 
 TEST(DynamicColorTest, ReadsHtmlColoursWithTheAlphaLast) {
   const std::pair<const char*, QRgb> cases[] = {
-      {"5FCB7A", 0xFF5FCB7A}, {"5fcb7a80", 0x805FCB7A}, {"f80", 0xFFFF8800}, {"f808", 0x88FF8800},
-      {"", 0},                {"#5FCB7A", 0},           {"5FCB7", 0},        {"Grid_Math_DarkColor", 0},
+      {"5FCB7A", 0xFF5FCB7A},
+      {"5fcb7a80", 0x805FCB7A},
+      {"f80", 0xFFFF8800},
+      {"f808", 0x88FF8800},
+      {"", 0},
+      {"#5FCB7A", 0},
+      {"5FCB7", 0},
+      {"Grid_Math_DarkColor", 0},
   };
   for (const auto& [text, colour] : cases) EXPECT_EQ(BrenzoDynamicColor::GetColor(text).rgba(), colour) << text;
 }
