@@ -87,4 +87,10 @@ T* Create(Arguments&&... arguments) {
   return created;
 }
 
+// A singleton that is made when it is first needed.
+template <class T>
+T& InstanceOrNew() {
+  return T::Instance() ? *T::Instance() : *Create<T>();
+}
+
 }  // namespace brenzo

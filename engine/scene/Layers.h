@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Future.h"
 #include "engine/scene/Controls.h"
 
 namespace brenzo {
@@ -24,6 +25,9 @@ Node LayerNode(Layer layer);
 
 // Hiding it leaves the host game below, and the overlay, the pop-up and the error view above.
 ScaledCanvas LearningCanvas();
+
+// Ready once the window has shown its first picture; on the test clock, from the start.
+Future<bool> FirstPicture();
 
 // Gives templates their `Texts.get(key)`. Call it again when the texts have changed, and they look them up again.
 void SetTemplateTexts(std::function<QString(const QString&)> lookUp);

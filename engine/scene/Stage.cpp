@@ -40,6 +40,11 @@ Stage::Stage(bool portrait)
   _root = Node(Instantiate("engine/scene/Stage.qml", _window->contentItem(), {}));
   _window->setColor(_root.Get("borderColor").value<QColor>());
 
+  if (MainLoop().IsOnTestClock()) _firstPicture.Resolve(true);
+  QObject::connect(
+      _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] { _firstPicture.Resolve(true); },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),
                    [this](Qt::ApplicationState state) {
                      const bool paused = state != Qt::ApplicationActive;
@@ -87,6 +92,8 @@ Node LayerNode(Layer layer) {
 }
 
 ScaledCanvas LearningCanvas() { return ScaledCanvas(current->Root().Get("canvas").value<QQuickItem*>()); }
+
+Future<bool> FirstPicture() { return current->FirstPicture(); }
 
 void SetTemplateTexts(std::function<QString(const QString&)> lookUp) {
   if (current) current->Bridge().SetTexts(std::move(lookUp));

@@ -27,6 +27,7 @@ class Stage : private Owner {
   const Node& Root() const { return _root; }
   ComponentRegistry& Components() { return *_components; }
   KitBridge& Bridge() { return *_bridge; }
+  const Future<bool>& FirstPicture() const { return _firstPicture; }
 
   QQuickItem* Instantiate(const QString& templatePath, QQuickItem* parent, QVariantMap properties);
   void DestroyAtEndOfFrame(const Node& node);
@@ -40,6 +41,7 @@ class Stage : private Owner {
   Node _root;
   std::unique_ptr<ComponentRegistry> _components;
   std::vector<Node> _doomed;
+  Future<bool> _firstPicture;
   bool _paused = false;
 };
 

@@ -1,0 +1,67 @@
+#include "app/frame/account/TokenRenewal.h"
+
+#include "app/frame/account/SdkGameManager.h"
+#include "app/frame/notices/BrenzoPopUp.h"
+#include "app/frame/notices/BrenzoWorkingScreen.h"
+#include "sdk/manager/BrenzoDLLManager.h"
+
+namespace brenzo {
+
+void TokenRenewal::Renew(Callback onSuccess, Callback onFailure) {
+  _callers.push_back({std::move(onSuccess), std::move(onFailure)});
+  if (_callers.size() > 1) return;
+  Sdk()
+      .GetRefreshTokenExtension(Account().RefreshToken())
+      .OnSuccess(this, [this](const QString& reply) { Succeed(reply); })
+      .OnFailure(this, [this](const Failure&) { AskToLogIn(); });
+}
+
+void TokenRenewal::Cancel() {
+  _callers.clear();
+  _question.EndAll();
+  EndAll();
+}
+
+void TokenRenewal::AskToLogIn() {
+  _question.EndAll();
+  PopUp().ShowPopUp(&_question, "ERROR", "YOU NEED TO LOGIN, REFRESH TOKEN EXPIRE TOO", {"LOGIN", [this] { LogIn(); }});
+  // Should another pop-up take this one's place, it comes back: the callers are still waiting.
+  PopUp().Answered.Subscribe(&_question, [this] { AskToLogIn(); });
+}
+
+void TokenRenewal::LogIn() {
+  _question.EndAll();
+  const auto restoreOverlay = [wasFrozen = WorkingScreen().FreezeScreen, wasShown = WorkingScreen().GetToggleStatus()] {
+    if (!wasShown) WorkingScreen().Release();
+    WorkingScreen().FreezeScreen = wasFrozen;
+  };
+  WorkingScreen().ShowFrozen();
+  Account()
+      .SendStoredLogIn()
+      .OnSuccess(this,
+                 [this, restoreOverlay](const QString& reply) {
+                   restoreOverlay();
+                   Succeed(reply);
+                 })
+      .OnFailure(this, [this, restoreOverlay](const Failure& failure) {
+        if (failure.status != 0) return Fail();
+        // A lost connection says nothing about the account, so it must not cost the family their sign-in.
+        restoreOverlay();
+        AskToLogIn();
+      });
+}
+
+void TokenRenewal::Succeed(const QString& reply) {
+  Account().SaveDataOnAndroidAppsGroupFolder();
+  for (const Caller& caller : std::exchange(_callers, {})) caller.onSuccess(reply);
+}
+
+void TokenRenewal::Fail() {
+  // The first caller that resets the app cancels the renewal, and so spares the others.
+  const Lifetime renewal = Life();
+  for (const Caller& caller : std::exchange(_callers, {})) {
+    if (renewal.IsAlive()) caller.onFailure("Failure");
+  }
+}
+
+}  // namespace brenzo

@@ -1,0 +1,83 @@
+#include "app/frame/notices/BrenzoWorkingScreen.h"
+
+#include "app/frame/BrenzoSetupController.h"
+#include "app/services/localisation/LocalisationHandler.h"
+#include "engine/core/Loop.h"
+#include "engine/scene/Layers.h"
+
+namespace brenzo {
+namespace {
+
+constexpr double kMessageSeconds = 1;
+constexpr double kFakeWorkSeconds = 3;
+
+QStringList KeysOf(WorkingScreenMsgEnum messages) {
+  QStringList keys;
+  const auto [first, last] = messages == WorkingScreenMsgEnum::SIMPLE ? std::pair(1, 3) : std::pair(4, 7);
+  for (int number = first; number <= last; ++number)
+    keys.append("Generic_Waitcursor_KEY_WORK_MSG_" + QString::number(number));
+  return keys;
+}
+
+}  // namespace
+
+BrenzoWorkingScreen::BrenzoWorkingScreen()
+    : Component("app/frame/notices/BrenzoWorkingScreen.qml", LayerNode(Layer::BusyOverlay)) {}
+
+void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages) {
+  if (!IsOnMainThread()) {
+    MainLoop().Post(Guard([this, toggle] { ApplyFromOtherThread(toggle); }));
+  } else if (toggle) {
+    _workingScreenPanel.Show();
+    ShowWorkingScreenMsg(messages);
+  } else if (!FreezeScreen) {
+    AtEndOfFrame([this] { HideNow(); });
+  }
+}
+
+void BrenzoWorkingScreen::ShowFrozen() {
+  FreezeScreen = true;
+  ToggleWorkingScreen(true);
+}
+
+void BrenzoWorkingScreen::Release() {
+  FreezeScreen = false;
+  ToggleWorkingScreen(false);
+}
+
+void BrenzoWorkingScreen::ShowWorkingScreenMsg(WorkingScreenMsgEnum messages) {
+  _messages.Stop();
+  _messages = Start(Showmessages(KeysOf(messages)));
+}
+
+Routine BrenzoWorkingScreen::HideFakeWorkingScreenDelayed() {
+  co_await Seconds(kFakeWorkSeconds);
+  HideNow();
+}
+
+void BrenzoWorkingScreen::TryToLoadDefaultEscapeMethod() const {
+  if (IsOnMainThread()) Frame().LoadDefaultRegistrationPanels();
+}
+
+void BrenzoWorkingScreen::ApplyFromOtherThread(bool toggle) {
+  FreezeScreen = false;
+  ToggleWorkingScreen(toggle);
+  const auto action = std::exchange(ThreadAction, {});
+  action ? action() : TryToLoadDefaultEscapeMethod();
+}
+
+void BrenzoWorkingScreen::HideNow() {
+  _messages.Stop();
+  _workingScreenPanel.Hide();
+}
+
+Routine BrenzoWorkingScreen::Showmessages(QStringList keys) {
+  while (GetToggleStatus()) {
+    for (const QString& key : keys) {
+      _msgText.SetText(Localise(key));
+      co_await Seconds(kMessageSeconds);
+    }
+  }
+}
+
+}  // namespace brenzo

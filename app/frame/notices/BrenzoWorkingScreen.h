@@ -1,0 +1,49 @@
+#pragma once
+
+#include <thread>
+
+#include <QStringList>
+
+#include "engine/scene/Component.h"
+
+namespace brenzo {
+
+enum class WorkingScreenMsgEnum { SIMPLE, GENERIC };
+
+// The busy overlay: it blocks the screens below while a request is under way. Shows and hides are not counted.
+class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScreen> {
+ public:
+  BrenzoWorkingScreen();
+
+  // A hide takes effect at the end of the frame, even if a show follows it, and is dropped while frozen.
+  // From another thread the call is applied a moment later, unfreezes, and is followed by ThreadAction.
+  void ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
+  bool GetToggleStatus() const { return _workingScreenPanel.IsVisible(); }
+  void ShowFrozen();
+  // Unfreezes and hides.
+  void Release();
+
+  void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
+  // Hides after a few seconds, frozen or not.
+  Routine HideFakeWorkingScreenDelayed();
+  void TryToLoadDefaultEscapeMethod() const;
+
+  bool FreezeScreen = false;
+  // Runs once after a toggle from another thread. Without it, the default escape is taken.
+  std::function<void()> ThreadAction;
+
+ private:
+  bool IsOnMainThread() const { return std::this_thread::get_id() == _mainThreadId; }
+  void ApplyFromOtherThread(bool toggle);
+  void HideNow();
+  Routine Showmessages(QStringList keys);
+
+  Node _workingScreenPanel = Find("WorkingScreen");
+  Label _msgText = Find<Label>("Message");
+  std::thread::id _mainThreadId = std::this_thread::get_id();
+  RoutineHandle _messages;
+};
+
+inline BrenzoWorkingScreen& WorkingScreen() { return InstanceOrNew<BrenzoWorkingScreen>(); }
+
+}  // namespace brenzo

@@ -1,0 +1,164 @@
+#include "app/frame/panels/PanelSet.h"
+
+#include "app/frame/BrenzoSetupController.h"
+#include "app/frame/BrenzoUI.h"
+#include "app/services/analytics/AnalyticsHandler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace brenzo {
+namespace {
+
+// The main menu's screens, back to front. Each starts hidden.
+Node CreateMainMenu() {
+  const Node menu = Node::Load("app/frame/panels/MainMenuPanel.qml", LayerNode(Layer::MenuPanels));
+  // WIRE home: Create<BrenzoHomeGameScreen>(menu); and the other home panels
+  // WIRE questions: Create<BrenzoShop>(menu);
+  // WIRE parents: Create<BrenzoMathlab>(menu);
+  // WIRE accounts: Create<BrenzoPickPlayer>(menu); Create<BrenzoPlayerCreator>(menu); the change-password screen
+  return menu;
+}
+
+Node CreateQuestions(SubjectType type) {
+  [[maybe_unused]] const Node layer = LayerNode(Layer::QuestionPanels);
+  switch (type) {
+    case SubjectType::Math:
+      // WIRE questions: return Create<...>(layer)->Root();
+    case SubjectType::Programming:
+      // WIRE coding: return Create<...>(layer)->Root();
+    case SubjectType::PreSchool:
+      // WIRE preschool: return Create<...>(layer)->Root();
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PanelSet::SetBackgroundVisible(bool visible) {
+  if (!_background)
+    _background = Node::Load("app/frame/splash/SplashBackground.qml", LayerNode(Layer::SplashBackground));
+  _background.SetVisible(visible);
+}
+
+void PanelSet::LoadOnboardingPanels() {
+  // WIRE accounts: if (!DynamicOnBoardingManager::Instance())
+  // Create<DynamicOnBoardingManager>(LayerNode(Layer::MenuPanels));
+}
+
+void PanelSet::LoadDefaultRegistrationPanels() {
+  const Action showMathlab = [this] { LoadMainMenuShowMathlab(); };
+  LoadRegistrationPanels(false, showMathlab, showMathlab, showMathlab);
+}
+
+void PanelSet::LoadRegistrationPanels(bool hideInitScreen, [[maybe_unused]] Action onLoginUser,
+                                      [[maybe_unused]] Action onRegisterNewUser, [[maybe_unused]] Action onUpdateUser) {
+  // WIRE accounts: store the three actions in the registration's OnLoginUser, OnRegisterNewUser, OnUpdateUser
+  if (!_registration || _registration.IsBeingDestroyed()) {
+    // WIRE accounts: _registration = Create<BrenzoRegistration>(LayerNode(Layer::MenuPanels))->Root();
+    if (hideInitScreen) {
+      _registration.Find("InitialScreen").Hide();
+      _registration.Find("CreateAccountScreen/BackButton").Hide();
+    }
+  }
+  _registration.BringToFront();
+  if (haveNotUpdatedTokens) ShowLogin();
+}
+
+void PanelSet::ShowLogin() {
+  bool fromEmailPage = false;
+  // WIRE accounts: if (auto* onboarding = DynamicOnBoardingManager::Instance()) {
+  // WIRE accounts:   onboarding->CanvasLandSize();
+  // WIRE accounts:   onboarding->HandleOnBoardingPanel(false);
+  // WIRE accounts:   fromEmailPage = onboarding->IsOnboardingStarted() && onboarding->CurrentScreenName() ==
+  // "SignUpEmail"; WIRE accounts: }
+  if (fromEmailPage) {
+    Analytics().LogOnBoardingBrenzoEvent(EventName::EnterEmail_loginClk);
+    Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::EnterEmailScreen);
+  } else {
+    Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::GetStartedScreen);
+    Analytics().LogOnBoardingBrenzoEvent(EventName::GetStarted_alreadyRegisteredClk);
+  }
+  // WIRE accounts: if (auto* registration = BrenzoRegistration::Instance()) registration->GoToLoginScreen();
+}
+
+void PanelSet::LoadMainMenuPanels() {
+  if (!HasMainMenu()) _mainMenu = CreateMainMenu();
+  SetBackgroundVisible(false);
+  UnloadRegistrationPanels();
+}
+
+void PanelSet::LoadMainMenuShowCreatePlayer([[maybe_unused]] Action loginWithNewPlayer,
+                                            [[maybe_unused]] Action finishedDownloadingSubtopics) {
+  if (!HasMainMenu()) LoadMainMenuPanels();
+  // WIRE accounts: BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(...)
+}
+
+void PanelSet::LoadMainMenuShowPickPlayer([[maybe_unused]] bool cameFromMathlab,
+                                          [[maybe_unused]] Action loginWithNewPlayer,
+                                          [[maybe_unused]] Action finishedDownloadingSubtopics) {
+  if (!HasMainMenu()) LoadMainMenuPanels();
+  // WIRE accounts: BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(...)
+}
+
+void PanelSet::LoadMainMenuShowMathlab() {
+  if (HasMainMenu()) {
+    // WIRE accounts: BrenzoPlayerCreator::Instance()->HidePanel(); BrenzoPickPlayer::Instance()->HidePanel();
+  } else {
+    LoadMainMenuPanels();
+  }
+  // WIRE parents: BrenzoMathlab::Instance()->ShowLoadScreenForMathlab();
+}
+
+void PanelSet::LoadQuestionsPanel(SubjectType type) {
+  // WIRE questions: const BrenzoQuestionsBase* live = BrenzoQuestionsBase::Instance();
+  // WIRE questions: if (_questions && !_questions.IsBeingDestroyed() && live && live->GetSubjectType() == type) return;
+  DestroyandLoadQuestionsPanel(type);
+}
+
+void PanelSet::DestroyandLoadQuestionsPanel(SubjectType type) {
+  DestroyQuestionsPanel();
+  CreateQuestionPanel(type);
+}
+
+void PanelSet::DestroyQuestionsPanel() {
+  _creatingQuestions.Stop();
+  _questions.Destroy();
+}
+
+void PanelSet::CreateQuestionPanel(SubjectType type) {
+  // By then the old panel's controllers are gone.
+  _creatingQuestions = AtEndOfFrame([this, type] { _questions = CreateQuestions(type); });
+}
+
+void PanelSet::DestroySignedInPanels() {
+  DestroyQuestionsPanel();
+  _mainMenu.Destroy();
+  _sameNameQuestion.Hide();
+  SetBackgroundVisible(true);
+  LearningUI().Toggle(true);
+}
+
+void PanelSet::ShowSameNameQuestion() {
+  if (!_sameNameQuestion) {
+    _sameNameQuestion = Node::Load("app/frame/panels/SameNameMessegeScreen.qml", LayerNode(Layer::Gate));
+    _sameNameQuestion.Find<Button>("YesButton").OnClick(this, &PanelSet::SameNameYes);
+    _sameNameQuestion.Find<Button>("NoButton").OnClick(this, &PanelSet::SameNameNo);
+  }
+  _sameNameQuestion.Show();
+}
+
+void PanelSet::SameNameYes() {
+  Analytics().LogBrenzoEvent(EventName::SameNameScreen_YesBtnClk);
+  AllowSameName = true;
+  _sameNameQuestion.Hide();
+  // WIRE accounts: if (auto* editor = BrenzoPlayerCreator::Instance()) editor->RegisterPlayer();
+}
+
+void PanelSet::SameNameNo() {
+  Analytics().LogBrenzoEvent(EventName::SameNameScreen_NoBtnClk);
+  AllowSameName = false;
+  _sameNameQuestion.Hide();
+}
+
+}  // namespace brenzo
