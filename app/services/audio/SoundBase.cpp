@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frame/BrenzoUI.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,10 @@ float MusicVolume(bool isOn) { return isOn ? 1 : 0; }
 }  // namespace
 
 SoundBase& SoundBase::Instance() { return PerRun<SoundBase>(); }
+
+SoundBase::SoundBase() : _isMusicOn(!LearningUI().IsEnabled()) {
+  LearningUI().UIToggleEvent.Subscribe(this, [this](bool enabled) { ToggleMusic(enabled); });
+}
 
 void SoundBase::ToggleMusic(bool isLearningUiOn) {
   if (!canToggleAudio) return;

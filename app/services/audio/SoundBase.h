@@ -15,6 +15,8 @@ class SoundBase : private Owner {
  public:
   static SoundBase& Instance();
 
+  SoundBase();
+
   // Follows the learning-UI flag.
   void ToggleMusic(bool isLearningUiOn);
   bool IsMusicOn() const { return _isMusicOn; }
@@ -31,8 +33,7 @@ class SoundBase : private Owner {
   bool canToggleAudio = true;
 
  private:
-  // The learning interface is what the app starts with.
-  bool _isMusicOn = false;
+  bool _isMusicOn;
   std::optional<AudioSource> _music;
   std::list<AudioSource> _sources;
   QStringList _clipsPlaying;

@@ -1,5 +1,6 @@
 #include "app/services/downloads/BrenzoDownloadHandler.h"
 
+#include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/services/audio/BrenzoAudioManager.h"
 #include "app/services/downloads/BrenzoImageCache.h"
 #include "engine/core/PerRun.h"
@@ -77,6 +78,7 @@ bool HasInternetConnection() {
   if (ThisDevice().IsReachable()) return true;
   Audio().Play("generalError");
   BrenzoError::ThrowBrenzoError("Please check your internet connection.", "No internet connection found", false);
+  if (BrenzoWorkingScreen* overlay = BrenzoWorkingScreen::Instance()) overlay->ToggleWorkingScreen(false);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/frame/BrenzoUI.h"
 #include "app/services/audio/BrenzoAudioManager.h"
 #include "app/services/audio/SoundBase.h"
 #include "engine/storage/Files.h"
@@ -66,6 +67,15 @@ TEST_F(AudioTest, ABundleReplacesTheBuiltInVoiceOvers) {
 
   EXPECT_THAT(played, ElementsAre("get_a_grownup_en_us", "count_en_us", "Letter_A"));
   EXPECT_TRUE(log.Contains("failed to find voice audio: picture"));
+}
+
+TEST_F(AudioTest, TheHostGamesMusicIsMutedWhileTheLearningInterfaceIsOn) {
+  SoundBase::Instance().Music();
+  for (const bool isLearning : {false, true}) {
+    LearningUI().Toggle(isLearning);
+    EXPECT_EQ(SoundBase::Instance().IsMusicOn(), !isLearning);
+    EXPECT_EQ(Prefs().GetFloat("Music", -1), isLearning ? 0 : 1);
+  }
 }
 
 TEST_F(AudioTest, ALimitedSoundStartsOnceInAFrameAndAOneTimeClipWaitsItsTurn) {

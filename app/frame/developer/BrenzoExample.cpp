@@ -1,0 +1,67 @@
+#include "app/frame/developer/BrenzoExample.h"
+
+#include "app/frame/BrenzoUI.h"
+#include "app/services/analytics/AnalyticsHandler.h"
+
+namespace brenzo {
+namespace {
+
+constexpr float kCoinsThatNeedNoRevive = 80;
+constexpr float kCoinsPerQuestion = 1;
+constexpr float kReviveGoal = 2;
+constexpr int kShopQuestions = 2;
+
+bool MayAct() { return !LearningUI().IsEnabled(); }
+
+}  // namespace
+
+BrenzoExample::BrenzoExample(const Node& parent, HostGameCalls calls)
+    : Component("app/frame/developer/BrenzoExample.qml", parent), _calls(std::move(calls)) {
+  _calls.RewardEvent.Subscribe(this, [this](const QString& id, float amount) { CollectReward(id, amount); });
+  Find<Button>("AskCompulsoryButton").OnClick(this, &BrenzoExample::AskCompulsoryQuestion);
+  Find<Button>("AskCurrencyGoalButton").OnClick(this, &BrenzoExample::AskReviveQuestion);
+  Find<Button>("AskShopButton").OnClick(this, &BrenzoExample::AskShopQuestion);
+  Find<Button>("OpenShopButton").OnClick(this, &BrenzoExample::OpenShop);
+  Find<Button>("MathlabButton").OnClick(this, &BrenzoExample::BackToMathlab);
+  Find<Button>("CrossPromotionButton").OnClick(this, &BrenzoExample::TestCrossPromotion);
+  Find<Button>("ResetCoinsButton").OnClick(this, &BrenzoExample::ResetCoins);
+  SetCoins(0);
+}
+
+void BrenzoExample::CollectReward(const QString& /*rewardId*/, float rewardAmount) { SetCoins(_coins + rewardAmount); }
+
+void BrenzoExample::ResetCoins() {
+  if (MayAct()) SetCoins(0);
+}
+
+void BrenzoExample::AskCompulsoryQuestion() {
+  if (MayAct()) _calls.StartCompulsoryQuestions("compulsory", 1, kCoinsPerQuestion);
+}
+
+void BrenzoExample::AskReviveQuestion() {
+  if (MayAct()) _calls.StartReviveQuestions("revive", kReviveGoal, 0, kCoinsPerQuestion);
+}
+
+void BrenzoExample::AskShopQuestion() {
+  if (MayAct()) _calls.StartShopQuestions("shop", kShopQuestions, kCoinsPerQuestion);
+}
+
+void BrenzoExample::OpenShop() {
+  if (MayAct()) _calls.OpenShop();
+}
+
+void BrenzoExample::BackToMathlab() {
+  if (!MayAct()) return;
+  Analytics().LogBrenzoEvent(EventName::GameMenuParentBtnClk);
+  _calls.ShowMathlabPanel();
+}
+
+void BrenzoExample::TestCrossPromotion() { _calls.ShowCrossPromotionTitle(); }
+
+void BrenzoExample::SetCoins(float coins) {
+  _coins = coins;
+  Find<Label>("CoinsText").SetText(FormatFloat(coins));
+  Find("AskCurrencyGoalButton").SetInteractable(coins < kCoinsThatNeedNoRevive);
+}
+
+}  // namespace brenzo
