@@ -1,0 +1,94 @@
+#include "app/frame/notices/BrenzoErrorView.h"
+#include "app/frame/notices/BrenzoPopUp.h"
+#include "app/frame/notices/BrenzoWorkingScreen.h"
+#include "engine/core/Worker.h"
+#include "tests/support/scene/SceneTest.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+using Notices = SceneTest;
+
+TEST_F(Notices, APopUpRunsOnlyItsLatestActionsAndThenCloses) {
+  Owner owner;
+  QStringList calls;
+  const auto button = [&calls](const QString& name) {
+    return PopUpButton{name, [&calls, name] { calls.append(name); }};
+  };
+  PopUp().ShowPopUp(&owner, "First", "Three ways", button("a"), button("b"), button("c"));
+  PopUp().HandleVoiceOverBtn(true);
+  KeepShot(ui, "frame-pop-up");
+  PopUp().ShowPopUp(&owner, "Second", "Two ways", button("d"), button("e"));
+  EXPECT_FALSE(ui.IsShowing("ButtonThree"));
+  ui.Tap("ButtonTwo");
+  EXPECT_FALSE(ui.IsShowing("PopUp"));
+
+  PopUp().ShowPopUp(&owner, "Third", "Its owner has gone", button("f"));
+  EXPECT_FALSE(ui.IsShowing("VoiceOverButton"));
+  owner.EndAll();
+  ui.Tap("ButtonOne");
+  EXPECT_FALSE(ui.IsShowing("PopUp"));
+  EXPECT_THAT(calls, ElementsAre("e"));
+}
+
+TEST_F(Notices, TheOverlayHidesAtTheFramesEndAndNotWhileFrozen) {
+  BrenzoWorkingScreen& overlay = WorkingScreen();
+  overlay.ToggleWorkingScreen(false);
+  overlay.ToggleWorkingScreen(true);
+  EXPECT_TRUE(overlay.GetToggleStatus());
+  ui.Step();
+  EXPECT_FALSE(overlay.GetToggleStatus());
+
+  overlay.ShowFrozen();
+  overlay.ToggleWorkingScreen(false);
+  overlay.FreezeScreen = false;
+  ui.Wait(1.5);
+  EXPECT_EQ(ui.Text("WorkingScreen/Message"), "Generic_Waitcursor_KEY_WORK_MSG_2");
+}
+
+TEST_F(Notices, AnotherThreadCanHideEvenAFrozenOverlay) {
+  BrenzoWorkingScreen& overlay = WorkingScreen();
+  bool followed = false;
+  overlay.ThreadAction = [&followed] { followed = true; };
+  overlay.ShowFrozen();
+  Worker().Run([&overlay] { overlay.ToggleWorkingScreen(false); });
+  ui.WaitUntilGone("WorkingScreen");
+  EXPECT_TRUE(followed);
+}
+
+TEST_F(Notices, ErrorsQueueWithoutDuplicates) {
+  Create<BrenzoErrorView>();
+  const QString longMessage = QString("Ten chars ").repeated(30);
+  for (const QString& message : {QString("No link"), QString(" NO LINK "), longMessage}) {
+    BrenzoError::ThrowBrenzoError(message, "", false);
+  }
+  ui.Step();
+  EXPECT_EQ(ui.Text("InfoMessageText"), "No link");
+  EXPECT_EQ(ui.Text("ErrorCountText"), "1");
+  EXPECT_FALSE(ui.IsShowing("MoreInfoButton"));
+  KeepShot(ui, "frame-error-notice");
+  ui.Tap("CloseButton");
+  ui.WaitFor("ScrollText");
+  EXPECT_EQ(ui.Text("ScrollText"), longMessage);
+  ui.Tap("CloseButton");
+  ui.Wait(1);
+  EXPECT_FALSE(ui.IsShowing("ErrorView/Panel"));
+}
+
+TEST_F(Notices, AnErrorsDetailsAreCutOnScreenButCopiedWhole) {
+  Create<BrenzoErrorView>();
+  const QString details = QString("word ").repeated(500);
+  BrenzoError::BrenzoErrorEvent.Raise({"Broken", details, "here", true});
+  ui.WaitFor("InfoScreen");
+  EXPECT_EQ(ui.Text("InfoMessageText"), "An unexpected error occured! Please try restarting the game.");
+  ui.Tap("MoreInfoButton");
+  KeepShot(ui, "frame-error-details");
+  EXPECT_EQ(ui.Text("ErrorDetailsText"), details.left(2000) + " (truncated)");
+  ui.Tap("CopyButton");
+  EXPECT_EQ(device.clipboard, "Message:\nBroken\n\nDetails:\n" + details + "\n\nStack Trace:\nhere");
+}
+
+}  // namespace
+}  // namespace brenzo
