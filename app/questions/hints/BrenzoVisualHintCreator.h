@@ -10,6 +10,9 @@ namespace brenzo {
 class BrenzoVisualHintGrid;
 struct Question;
 
+// The grids on a panel; each is there for as long as its lifetime says.
+using BuiltGrids = std::vector<std::pair<Lifetime, BrenzoVisualHintGrid*>>;
+
 // Builds a question's picture from a visual-hint template (see README.md in this folder).
 //
 // Create it on the object that holds "QuestionPanel/QuestionVisualPanel/VisualHintTarget/VisualHintPanel". That panel
@@ -49,9 +52,11 @@ class BrenzoVisualHintCreator : public Component {
 
  private:
   void OnStart() override;
+  // `step` names the part of the template that is being read, for the log.
+  void Build(const JsonValue& questionHash, Question& question, QString& step);
 
   Node _visualHintPanel;
-  std::vector<std::pair<Lifetime, BrenzoVisualHintGrid*>> _grids;
+  BuiltGrids _grids;
 };
 
 }  // namespace brenzo

@@ -8,7 +8,11 @@ namespace brenzo {
 // shown as it is, and Text() returns it with its tags.
 class SpriteLabel : public Label {
  public:
-  using Label::Label;
+  SpriteLabel() = default;
+  explicit SpriteLabel(QQuickItem* item);
+
+  // The font size that is drawn, after fitting.
+  double FittedSize() const { return Get("fittedSize").toDouble(); }
 
   // The tag that shows a sprite of one of the assets in "Sprite Assets/Brenzo/".
   static QString Tag(const QString& asset, const QString& sprite);
