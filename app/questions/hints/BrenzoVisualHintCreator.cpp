@@ -3,6 +3,7 @@
 #include <QHash>
 #include <nlohmann/json.hpp>
 
+#include "app/frame/account/SdkGameManager.h"
 #include "app/questions/hints/BrenzoVisualHintGrid.h"
 #include "app/questions/hints/BrenzoVisualHintManager.h"
 #include "app/questions/hints/HintBuilder.h"
@@ -14,8 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Layers.h"
-#include "sdk/core/Enumerations.h"
-#include "sdk/manager/BrenzoDLLManager.h"
+#include "sdk/core/records/Question.h"
 
 namespace brenzo {
 
@@ -24,7 +24,8 @@ using namespace TemplateValue;
 void BrenzoVisualHintCreator::OnStart() { BrenzoVisualHintManager::Register(*this); }
 
 Node BrenzoVisualHintCreator::GetVisualHintPanel() {
-  if (!_visualHintPanel) _visualHintPanel = Find<Node>("QuestionPanel/QuestionVisualPanel/VisualHintTarget/VisualHintPanel");
+  if (!_visualHintPanel)
+    _visualHintPanel = Find<Node>("QuestionPanel/QuestionVisualPanel/VisualHintTarget/VisualHintPanel");
   return _visualHintPanel;
 }
 
@@ -40,7 +41,7 @@ void BrenzoVisualHintCreator::SetupQuestionVisual(const JsonValue& questionHash,
 
 void BrenzoVisualHintCreator::Build(const JsonValue& questionHash, Question& question, QString& step) {
   const HintBuilder::Setting setting{GetVisualHintPanel(), Session().isPortraitMode,
-                                     Subject::GetSubjectType(Sdk().GetCurrentPlayerSubject()) == SubjectType::Math};
+                                     Account().SubjectType() == SubjectType::Math};
   TemplateVariables variables(question);
   if (AsTable(questionHash).contains("swap")) variables.Swap(questionHash["swap"]);
   variables.Provide("portrait", setting.portrait ? "1" : "0");
@@ -131,10 +132,11 @@ void BrenzoVisualHintCreator::ChangeCanvasMatch(bool isActive) {
 }
 
 QString BrenzoVisualHintCreator::ChangeText(int a) {
-  static const QStringList kShapes{"Circle",   "Triangle", "Square",  "Rectangle",         "Trapezium", "Parallelogram",
-                                   "Pentagon", "Hexagon",  "Octagon", "Nonagon",           "Decagon",   "Cylinder",
-                                   "Cone",     "Cube",     "Rectangular-prism", "Sphere",  "Square-pyramid"};
-  return Localisation().ChangeGeometryQuestionText(kShapes.value(qsizetype{a} - 1));
+  static const QStringList kShapes{"Circle",        "Triangle",      "Square",  "Rectangle", "Trapezium",
+                                   "Parallelogram", "Pentagon",      "Hexagon", "Octagon",   "Nonagon",
+                                   "Decagon",       "Cylinder",      "Cone",    "Cube",      "Rectangular-prism",
+                                   "Sphere",        "Square-pyramid"};
+  return BrenzoLocalisation::Instance().ChangeGeometryQuestionText(kShapes.value(qsizetype{a} - 1));
 }
 
 float BrenzoVisualHintCreator::GetValue(const JsonValue& input, const Question& question) {

@@ -10,6 +10,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "sdk/core/records/Question.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 #include "sdk/storage/AssetBundle.h"
 

@@ -76,7 +76,7 @@ const Sprite* SpriteAsset::Find(const QString& spriteName) const {
 }
 
 void SpriteAsset::SetSheet(const QImage& sheet) {
-  for (int index = 0; Sprite& sprite : sprites) {
+  for (int index = 0; Sprite & sprite : sprites) {
     const int width = sheet.width() / static_cast<int>(sprites.size());
     sprite.sheet = sheet.copy(index++ * width, 0, width, sheet.height());
   }

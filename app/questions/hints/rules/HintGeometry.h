@@ -27,6 +27,7 @@ QRectF OverlayRect(QSizeF gridBox, double panelHeight, double cellSize, double s
 // across that direction over its extent along it, and `breadth` limits the former; without one the cell is square.
 QSizeF ContainerCell(Qt::Orientation axis, float length, int slots, float aspect, std::optional<float> breadth);
 // The centre of item `index` of `count`, from the container's centre. Items that do not fit begin another line.
-QPointF ContainerItemCentre(QSizeF box, QSizeF cell, Qt::Orientation axis, Qt::Alignment alignment, int index, int count);
+QPointF ContainerItemCentre(QSizeF box, QSizeF cell, Qt::Orientation axis, Qt::Alignment alignment, int index,
+                            int count);
 
 }  // namespace brenzo::HintGeometry
