@@ -1,0 +1,61 @@
+#include "app/host-games/TumblefenManager.h"
+
+#include "app/frame/BrenzoUI.h"
+#include "app/frame/Scenes.h"
+#include "engine/scene/Layers.h"
+
+namespace brenzo {
+namespace {
+
+[[maybe_unused]] constexpr float kCoinValue = 1;
+[[maybe_unused]] constexpr float kReviveGoal = 2;
+constexpr int kShortShopSeries = 2;
+constexpr int kLongShopSeries = 100;
+
+bool MayAct() { return !LearningUI().IsEnabled(); }
+
+}  // namespace
+
+TumblefenManager::TumblefenManager() : Component("app/host-games/TumblefenManager.qml", LayerNode(Layer::HostGame)) {}
+
+void TumblefenManager::OnCreate() { Create<DontDestroy>(Root()); }
+
+void TumblefenManager::AskCompulsoryQuestion() {
+  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartCompulsoryQuestions("repulsory", 1, kCoinValue);
+}
+
+void TumblefenManager::AskReviveQuestion() {
+  if (!MayAct()) return;
+  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinValue);
+}
+
+void TumblefenManager::AskShopQuestion() { AskShopQuestions(kShortShopSeries); }
+void TumblefenManager::AskHundredShopQuestions() { AskShopQuestions(kLongShopSeries); }
+
+void TumblefenManager::AskShopQuestions([[maybe_unused]] int count) {
+  if (!MayAct()) return;
+  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions("shop", count, kCoinValue);
+}
+
+void TumblefenManager::OpenShop() {
+  if (!MayAct()) return;
+  //WIRE questions: if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
+}
+
+void TumblefenManager::BackToMathlab() {
+  if (!MayAct()) return;
+  //WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+}
+
+void TumblefenManager::TestCrossPromotion() {
+  //WIRE home: if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+}
+
+void TumblefenManager::TogglePlaying() {
+  if (!MayAct()) return;
+  //WIRE questions: if (!_isPlaying && !PlayFrequencyCounter::Instance().TrackQuestionFrequency()) return;
+  _isPlaying = !_isPlaying;
+  TogglePlayButtonText.SetText(_isPlaying ? "Stop Playing" : "Start Playing");
+}
+
+}  // namespace brenzo

@@ -1,0 +1,145 @@
+#include "games/bubbles/BubbleGame.h"
+
+#include "app/frame/BrenzoUI.h"
+#include "app/host-games/TumblefenManager.h"
+#include "games/bubbles/SavedGame.h"
+#include "games/bubbles/screens/Playfield.h"
+#include "games/bubbles/screens/Sounds.h"
+
+namespace brenzo::bubbles {
+namespace {
+
+constexpr char kLevelSeries[] = "compulsoryQuestions";
+constexpr char kReviveSeries[] = "reviveQuestions";
+// The ids of the coin shop's packs begin with it.
+constexpr char kCoinPack[] = "gold";
+constexpr int kQuestionsBeforeLevel = 2;
+constexpr float kCoinsPerQuestion = 2;
+
+TumblefenManager& Companion() {
+  return TumblefenManager::Instance() ? *TumblefenManager::Instance() : *Create<TumblefenManager>();
+}
+
+}  // namespace
+
+BubbleGame::BubbleGame(const Node& parent, std::unique_ptr<LearningLayer> learning)
+    : Component("games/bubbles/BubbleGame.qml", parent), _learning(std::move(learning)) {}
+
+void BubbleGame::OnCreate() {
+  Companion();
+  _playfield = Create<Playfield>(Find<Node>("Playfield"));
+  _playfield->RoundEnded.Subscribe(this, [this] { ShowOutcome(); });
+  _outOfShotsDialog.Set("price", kExtraShotsPrice);
+  _outOfShotsDialog.Set("extraShots", kExtraShots);
+
+  _map.On("levelChosen", this, [this](const QVariantList& level) { AskForLevel(level[0].toInt()); });
+  OnTap("LevelMap/PurseButton", [this] { _learning->OpenShop(); });
+  OnTap("LevelMap/GameParentsButton", [this] { _learning->ShowParentsPanel(); });
+  OnTap("LevelScreen/LeaveLevelButton", [this] { ShowMap(); });
+  OnTap("LevelWon/ToMapButton", [this] { ShowMap(); });
+  OnTap("LevelWon/NextLevelButton", [this] { AskForLevel(_level + 1); });
+  OnTap("OutOfShots/ToMapButton", [this] { ShowMap(); });
+  OnTap("OutOfShots/ReplayLevelButton", [this] { AskForLevel(_level); });
+  OnTap("OutOfShots/MoreShotsButton", [this] { AskForShots(); });
+
+  // The shop starts its series itself, any number of them in one visit.
+  _learning->RewardEvent().Subscribe(this, [this](const QString& rewardId, float coins) {
+    if (rewardId.startsWith(kCoinPack)) Earn(coins);
+  });
+  LearningUI().UIToggleEvent.Subscribe(this, [this](bool enabled) { SetPaused(enabled); });
+  ShowMap();
+  SetPaused(LearningUI().IsEnabled());
+}
+
+void BubbleGame::OnTap(const QString& button, std::function<void()> action) {
+  Find<Button>(button).OnClick(this, [action = std::move(action)] {
+    if (LearningUI().IsEnabled()) return;
+    Play(Sound::Click);
+    action();
+  });
+}
+
+void BubbleGame::SetPaused(bool paused) {
+  // The game is not drawn before its first turn; from then on it stays behind the questions.
+  if (!paused) Root().Show();
+  Root().Set("paused", paused);
+  if (paused) _playfield->FinishShot();
+}
+
+void BubbleGame::ShowMap() {
+  _series.EndAll();
+  _playfield->Show(nullptr);
+  _round.reset();
+  QVariantList levels;
+  for (int level = 0; level < std::ssize(_levels); ++level) {
+    levels.append(QVariantMap{{"stars", SavedGame::Stars(level)}, {"open", SavedGame::IsOpen(level)}});
+  }
+  _map.Set("levels", levels);
+  ShowCoins();
+  _map.Show();
+  for (const Node& other : {_levelScreen, _wonDialog, _outOfShotsDialog}) other.Hide();
+}
+
+void BubbleGame::AskForLevel(int level) {
+  if (LearningUI().IsEnabled()) return;
+  if (level >= std::ssize(_levels)) return ShowMap();
+  AwaitReward(kLevelSeries, [this, level] { StartLevel(level); });
+  _learning->StartCompulsoryQuestions(kLevelSeries, kQuestionsBeforeLevel, kCoinsPerQuestion);
+}
+
+void BubbleGame::StartLevel(int level) {
+  _level = level;
+  _playfield->Show(&_round.emplace(_levels[level]));
+  _levelScreen.Set("number", level + 1);
+  _levelScreen.Set("scenery", _levels[level].scenery);
+  _levelScreen.Show();
+  for (const Node& other : {_map, _wonDialog, _outOfShotsDialog}) other.Hide();
+}
+
+void BubbleGame::ShowOutcome() {
+  if (_round->GetState() == Round::State::OutOfShots) return _outOfShotsDialog.Show();
+  _wonDialog.Set("stars", _round->Stars());
+  _wonDialog.Set("coinsWon", SavedGame::RecordWin(_level, _round->Stars()));
+  _wonDialog.Set("last", _level + 1 == std::ssize(_levels));
+  _wonDialog.Show();
+  ShowCoins();
+  Play(Sound::Win);
+}
+
+void BubbleGame::AskForShots() {
+  if (BuyShots()) return;
+  Companion().canGetExtraMoves = true;
+  AwaitReward(kReviveSeries, [this] {
+    if (std::exchange(Companion().canGetExtraMoves, false)) BuyShots();
+  });
+  _learning->StartReviveQuestions(kReviveSeries, kExtraShotsPrice, static_cast<float>(SavedGame::Coins()),
+                                  kCoinsPerQuestion);
+}
+
+bool BubbleGame::BuyShots() {
+  if (!SavedGame::Spend(kExtraShotsPrice)) return false;
+  _round->AddShots(kExtraShots);
+  _playfield->Show(&*_round);
+  _outOfShotsDialog.Hide();
+  ShowCoins();
+  return true;
+}
+
+void BubbleGame::AwaitReward(const QString& rewardId, std::function<void()> then) {
+  _series.EndAll();
+  _learning->RewardEvent().Subscribe(&_series, [this, rewardId, then = std::move(then)](const QString& id, float coins) {
+    if (id != rewardId) return;
+    _series.EndAll();
+    Earn(coins);
+    then();
+  });
+}
+
+void BubbleGame::Earn(float coins) {
+  SavedGame::AddCoins(qRound(coins));
+  ShowCoins();
+}
+
+void BubbleGame::ShowCoins() { Root().Set("coins", SavedGame::Coins()); }
+
+}  // namespace brenzo::bubbles
