@@ -1,12 +1,15 @@
 #include "launcher/BrenzoApp.h"
 
 #include "app/frame/BrenzoSetupController.h"
+#include "app/host-games/HostedGames.h"
 #include "engine/runtime/Environment.h"
+#include "games/bubbles/BubbleGame.h"
 
 namespace brenzo {
 
 BrenzoApp::BrenzoApp(RuntimeOptions options, Device& device)
     : _runtime(std::move(options), device), _stage(Setting("IsPortraitMode").toBool()) {
+  Games().loadHostGame = [](const Node& parent) { Create<bubbles::BubbleGame>(parent, bubbles::AppLearningLayer()); };
   Frame().Launch();
 }
 

@@ -21,12 +21,14 @@ TumblefenManager::TumblefenManager() : Component("app/host-games/TumblefenManage
 void TumblefenManager::OnCreate() { Create<DontDestroy>(Root()); }
 
 void TumblefenManager::AskCompulsoryQuestion() {
-  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartCompulsoryQuestions("repulsory", 1, kCoinValue);
+  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartCompulsoryQuestions("repulsory",
+  // 1, kCoinValue);
 }
 
 void TumblefenManager::AskReviveQuestion() {
   if (!MayAct()) return;
-  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinValue);
+  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive",
+  // kReviveGoal, 0, kCoinValue);
 }
 
 void TumblefenManager::AskShopQuestion() { AskShopQuestions(kShortShopSeries); }
@@ -34,26 +36,27 @@ void TumblefenManager::AskHundredShopQuestions() { AskShopQuestions(kLongShopSer
 
 void TumblefenManager::AskShopQuestions([[maybe_unused]] int count) {
   if (!MayAct()) return;
-  //WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions("shop", count, kCoinValue);
+  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions("shop", count,
+  // kCoinValue);
 }
 
 void TumblefenManager::OpenShop() {
   if (!MayAct()) return;
-  //WIRE questions: if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
+  // WIRE questions: if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
 }
 
 void TumblefenManager::BackToMathlab() {
   if (!MayAct()) return;
-  //WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+  // WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
 }
 
 void TumblefenManager::TestCrossPromotion() {
-  //WIRE home: if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+  // WIRE home: if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
 }
 
 void TumblefenManager::TogglePlaying() {
   if (!MayAct()) return;
-  //WIRE questions: if (!_isPlaying && !PlayFrequencyCounter::Instance().TrackQuestionFrequency()) return;
+  // WIRE questions: if (!_isPlaying && !PlayFrequencyCounter::Instance().TrackQuestionFrequency()) return;
   _isPlaying = !_isPlaying;
   TogglePlayButtonText.SetText(_isPlaying ? "Stop Playing" : "Start Playing");
 }

@@ -127,12 +127,13 @@ bool BubbleGame::BuyShots() {
 
 void BubbleGame::AwaitReward(const QString& rewardId, std::function<void()> then) {
   _series.EndAll();
-  _learning->RewardEvent().Subscribe(&_series, [this, rewardId, then = std::move(then)](const QString& id, float coins) {
-    if (id != rewardId) return;
-    _series.EndAll();
-    Earn(coins);
-    then();
-  });
+  _learning->RewardEvent().Subscribe(&_series,
+                                     [this, rewardId, then = std::move(then)](const QString& id, float coins) {
+                                       if (id != rewardId) return;
+                                       _series.EndAll();
+                                       Earn(coins);
+                                       then();
+                                     });
 }
 
 void BubbleGame::Earn(float coins) {

@@ -15,12 +15,14 @@ bool Holds(const std::vector<Cell>& cells, Cell cell) { return std::ranges::find
 
 QPointF Cell::Centre() const { return {column + (row % 2 == 0 ? 0.5 : 1.0), 0.5 + row * kRowPitch}; }
 
-bool Cell::IsOnBoard() const { return row >= 0 && row < Board::kRows && column >= 0 && column < Board::kColumns - row % 2; }
+bool Cell::IsOnBoard() const {
+  return row >= 0 && row < Board::kRows && column >= 0 && column < Board::kColumns - row % 2;
+}
 
 std::vector<Cell> Cell::Neighbours() const {
   const int left = column - 1 + row % 2;
-  std::vector<Cell> cells{{column - 1, row}, {column + 1, row}, {left, row - 1},
-                          {left + 1, row - 1}, {left, row + 1}, {left + 1, row + 1}};
+  std::vector<Cell> cells{{column - 1, row},   {column + 1, row}, {left, row - 1},
+                          {left + 1, row - 1}, {left, row + 1},   {left + 1, row + 1}};
   std::erase_if(cells, [](Cell cell) { return !cell.IsOnBoard(); });
   return cells;
 }

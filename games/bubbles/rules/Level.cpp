@@ -13,7 +13,8 @@ std::vector<Level> ReadLevels() {
   std::vector<Level> levels;
   const QString text = Resources::ReadText("Bubbles/levels").value_or("");
   for (const QJsonValue entry : QJsonDocument::fromJson(text.toUtf8()).array()) {
-    levels.push_back({entry["scenery"].toString(), entry["shots"].toInt(), Board(entry["rows"].toVariant().toStringList())});
+    levels.push_back(
+        {entry["scenery"].toString(), entry["shots"].toInt(), Board(entry["rows"].toVariant().toStringList())});
   }
   return levels;
 }

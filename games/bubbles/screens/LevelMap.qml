@@ -41,10 +41,11 @@ Page {
 
                 x: centre.x - radius
                 y: centre.y - radius
-                width: 1.4 * Theme.smallGap
+                width: 1.6 * Theme.smallGap
                 height: width
                 radius: width / 2
                 color: Theme.white
+                border { color: Theme.darkSand; width: 0.8 * Theme.line }
             }
         }
         Repeater {

@@ -29,7 +29,7 @@ Dialog {
         width: parent.width
         color: Theme.softInk
         text: "You have " + dialog.coins + (dialog.coins === 1 ? " coin." : " coins.")
-              + (dialog.affordable ? "" : " Answer questions to earn more!")
+              + (dialog.affordable ? "" : "\nAnswer questions to earn more!")
     }
     Button {
         objectName: "MoreShotsButton"

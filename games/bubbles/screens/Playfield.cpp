@@ -29,7 +29,9 @@ std::optional<double> AngleOf(const QVariantList& pointer) { return AngleTowards
 
 Routine Glide(Node bubble, QPointF to, double seconds, Ease ease) {
   const QPointF from = bubble.Get("centre").toPointF();
-  const std::function<void(double)> move = [&](double progress) { bubble.Set("centre", from + (to - from) * progress); };
+  const std::function<void(double)> move = [&](double progress) {
+    bubble.Set("centre", from + (to - from) * progress);
+  };
   co_await Tween(seconds, ease, move);
 }
 
@@ -117,7 +119,9 @@ Routine Playfield::Replay(Shot shot) {
   const Node bubble = NewBubble(shot.colour, kLauncher);
   const std::vector<QPointF>& points = shot.flight.points;
   const double lastStep = static_cast<double>(points.size() - 1);
-  const std::function<void(double)> fly = [&](double progress) { bubble.Set("centre", points[qRound(progress * lastStep)]); };
+  const std::function<void(double)> fly = [&](double progress) {
+    bubble.Set("centre", points[qRound(progress * lastStep)]);
+  };
   Root().Set("loaded", "");
   Play(Sound::Shoot);
   co_await Tween(lastStep * Flight::kStep / kSpeed, Ease::Linear, fly);

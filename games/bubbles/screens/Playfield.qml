@@ -37,7 +37,10 @@ Item {
         Rectangle {
             anchors { fill: parent; margins: -Theme.smallGap }
             radius: Theme.radius
-            color: Qt.alpha(Theme.ink, 0.5)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.94) }
+                GradientStop { position: 1; color: Qt.alpha(Qt.darker(Theme.darkSky, 1.6), 0.94) }
+            }
             border { color: Theme.white; width: 1.5 * Theme.line }
         }
         MouseArea {

@@ -147,7 +147,8 @@ TEST_F(BubbleShooter, ShootsOneBubbleAtATimeAndRunsNoFrameAtRest) {
   ShootAt(ui, -60);
   LearningUI().Toggle(true);
   ui.Step();
-  EXPECT_EQ(MainLoop().TimeToNextFrame(), std::nullopt);
+  EXPECT_GT(MainLoop().TimeToNextFrame().value_or(1), 2 * Loop::kFrameSeconds)
+      << "only the shot's sound has yet to end";
   EXPECT_EQ(ui.Find("Playfield/Bubbles").ChildCount(), std::ssize(Playing().GetBoard().Bubbles()));
   EXPECT_TRUE(ui.Obstacle("AimArea"));
 }

@@ -7,7 +7,7 @@ namespace brenzo::bubbles {
 // The shot of a fair player, who looks no further than the bubble in the launcher: the one that clears the most, or
 // else one that lands beside its own colour.
 inline double BestAngle(const Round& round) {
-  constexpr double kAngleStep = 4;
+  constexpr double kAngleStep = 6;
   std::pair<int, double> best{-1, 0};
   for (double angle = -kWidestAngle; angle <= kWidestAngle; angle += kAngleStep) {
     Board board = round.GetBoard();

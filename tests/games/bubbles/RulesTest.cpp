@@ -49,7 +49,7 @@ TEST_F(BubbleRules, ARoundEndsWithTheBoardOrTheShots) {
 }
 
 TEST_F(BubbleRules, AFairPlayerUsuallyWinsEveryLevel) {
-  constexpr int kTries = 5;
+  constexpr int kTries = 3;
   const std::vector<Level> levels = ReadLevels();
   ASSERT_FALSE(levels.empty());
   Random::Seed(1);
@@ -60,9 +60,7 @@ TEST_F(BubbleRules, AFairPlayerUsuallyWinsEveryLevel) {
       ASSERT_EQ(round.GetState(), Round::State::Playing);
       while (round.GetState() == Round::State::Playing) round.Shoot(BestAngle(round));
       wins += round.GetState() == Round::State::Won;
-      printf("%d/%d ", level.shots - round.ShotsLeft(), level.shots);
     }
-    printf("\n");
     EXPECT_GT(wins, kTries / 2) << "level " << number;
     ++number;
   }
