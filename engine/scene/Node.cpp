@@ -144,9 +144,11 @@ void Node::Set(const char* property, const QVariant& value) const {
 
 QVariant Node::Get(const char* property) const {
   if (!_item) return {};
-  if (_item->metaObject()->indexOfProperty(property) < 0) ReportMissing(*this, QString("property ") + property);
+  if (!Has(property)) ReportMissing(*this, QString("property ") + property);
   return _item->property(property);
 }
+
+bool Node::Has(const char* property) const { return _item && _item->metaObject()->indexOfProperty(property) >= 0; }
 
 void Node::Call(const char* function) const {
   if (_item && !QMetaObject::invokeMethod(_item, function)) ReportMissing(*this, QString("function ") + function);

@@ -118,6 +118,7 @@ class Node {
 
   void Set(const char* property, const QVariant& value) const;
   QVariant Get(const char* property) const;
+  bool Has(const char* property) const;
   // Calls a QML function that has no parameters.
   void Call(const char* function) const;
   void On(const char* signal, const Owner* owner, std::function<void()> handler) const;

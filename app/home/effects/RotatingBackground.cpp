@@ -1,0 +1,24 @@
+#include "app/home/effects/RotatingBackground.h"
+
+#include "engine/core/Loop.h"
+
+namespace brenzo::Pim {
+
+void Turning::Advance(double seconds) {
+  angleTilt += (isIncreasing ? rotationSpeed : -rotationSpeed) * seconds;
+  if (angleTilt >= maxAngleTilt) {
+    angleTilt -= maxAngleTilt;
+    if (flip) isIncreasing = false;
+  }
+  if (angleTilt <= -maxAngleTilt) {
+    angleTilt += maxAngleTilt;
+    if (flip) isIncreasing = true;
+  }
+}
+
+void RotatingBackground::OnUpdate() {
+  _turning.Advance(MainLoop().DeltaTime());
+  Root().SetRotation(_initialAngle + _turning.angleTilt);
+}
+
+}  // namespace brenzo::Pim

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "Mascots"
+    anchors.fill: parent
+}

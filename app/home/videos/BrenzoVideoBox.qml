@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "BrenzoVideoBox"
+    anchors.fill: parent
+}

@@ -1,0 +1,137 @@
+#include "engine/media/VideoPlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QQuickItem>
+#include <QUrl>
+
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PerRun.h"
+#include "engine/network/HttpMessages.h"
+
+namespace brenzo {
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000;
+
+class QtVideoPlayer : public VideoPlayer, private Owner {
+ public:
+  explicit QtVideoPlayer(const Node& surface) : _view(Node::Load("engine/media/VideoView.qml", surface)) {
+    _media.setVideoOutput(_view.Item());
+    if (!MainLoop().IsOnTestClock() && !QMediaDevices::defaultAudioOutput().isNull()) {
+      _media.setAudioOutput(new QAudioOutput(&_media));
+    }
+    QObject::connect(&_media, &QMediaPlayer::mediaStatusChanged, &_media, [this](auto status) { OnStatus(status); });
+    QObject::connect(&_media, &QMediaPlayer::errorOccurred, &_media, [this] { Fail(_media.errorString()); });
+  }
+
+  ~QtVideoPlayer() override {
+    Stop();
+    _media.setVideoOutput(nullptr);
+    _view.Destroy();
+  }
+
+  void Prepare(const QString& address) override {
+    Stop();
+    Enter(State::Preparing);
+    _media.setSource(IsWebAddress(address) ? QUrl(address) : QUrl::fromLocalFile(address));
+  }
+
+  bool IsPrepared() const override { return _state == State::Ready || _state == State::Playing; }
+
+  void Play() override {
+    if (_state != State::Ready) return;
+    Enter(State::Playing);
+    _view.Show();
+    _view.BringToFront();
+    _media.play();
+  }
+
+  void Pause() override {
+    if (_state != State::Playing) return;
+    Enter(State::Ready);
+    _media.pause();
+  }
+
+  void Stop() override {
+    StopRoutines();
+    Enter(State::Empty);
+    _length = 0;
+    _view.Hide();
+    if (!_media.source().isEmpty()) _media.setSource({});
+  }
+
+  double Position() const override {
+    if (_state == State::AtEnd) return _length;
+    return IsPrepared() ? static_cast<double>(_media.position()) / kMillisecondsPerSecond : 0;
+  }
+
+  double Length() const override {
+    return IsPrepared() ? static_cast<double>(_media.duration()) / kMillisecondsPerSecond : _length;
+  }
+
+ private:
+  enum class State { Empty, Preparing, Ready, Playing, AtEnd };
+
+  void Enter(State state) {
+    _state = state;
+    _watch.Stop();
+    const bool busy = state == State::Preparing || state == State::Playing;
+    _realTime = busy ? MainLoop().HoldToRealTime() : nullptr;
+    if (busy) _watch = Start(WatchProgress());
+  }
+
+  Routine WatchProgress() {
+    for (double last = -1; Position() != last;) {
+      last = Position();
+      co_await Seconds(kPatienceSeconds);
+    }
+    Fail("it made no progress");
+  }
+
+  void OnStatus(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::LoadedMedia && _state == State::Preparing) {
+      Enter(State::Ready);
+      RaiseSoon(Prepared);
+    } else if (status == QMediaPlayer::EndOfMedia && IsPrepared()) {
+      _length = Length();
+      Enter(State::AtEnd);
+      RaiseSoon(Ended);
+    } else if (status == QMediaPlayer::InvalidMedia) {
+      Fail("it is no video");
+    }
+  }
+
+  void Fail(const QString& reason) {
+    if (_state == State::Empty) return;
+    Log::Warning("A video cannot be played: " + reason);
+    // What was watched until now can still be asked for.
+    _length = Position();
+    Enter(State::AtEnd);
+    if (!_failing.IsRunning()) _failing = RaiseSoon(Failed);
+  }
+
+  RoutineHandle RaiseSoon(const Event<>& event) {
+    return After(0, [&event] { event.Raise(); });
+  }
+
+  Node _view;
+  QMediaPlayer _media;
+  State _state = State::Empty;
+  // Kept at the end, when the decoder has already forgotten its position.
+  double _length = 0;
+  Loop::Hold _realTime;
+  RoutineHandle _watch;
+  RoutineHandle _failing;
+};
+
+}  // namespace
+
+VideoPlayers::VideoPlayers() : make([](const Node& surface) { return std::make_unique<QtVideoPlayer>(surface); }) {}
+
+std::unique_ptr<VideoPlayer> MakeVideoPlayer(const Node& surface) { return PerRun<VideoPlayers>().make(surface); }
+
+}  // namespace brenzo
