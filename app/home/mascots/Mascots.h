@@ -7,7 +7,7 @@
 namespace brenzo {
 
 // The one shared mascot, who is any of three characters. Screens borrow it with Root().SetParent(holder), and it fills
-// that holder. The landing panel makes it, and makes it anew should it have gone with a borrower.
+// that holder. The landing panel makes it, and takes it back when the borrower leaves the screen.
 class Mascots : public Component, public Singleton<Mascots> {
  public:
   static constexpr int kTutor = 2;
@@ -22,6 +22,12 @@ class Mascots : public Component, public Singleton<Mascots> {
   int GetCurrentMascotIndex() const { return _mascotIndex; }
   // Null before a mascot has been chosen.
   const Animation::MascotAnimationController* CurrentSelectedMascot() const { return _currentSelectedMascot; }
+
+  // The mascot has left the screen, as it does when a borrower is hidden or destroyed.
+  Event<> Abandoned;
+
+ protected:
+  void OnHidden() override { Abandoned.Raise(); }
 
  private:
   std::vector<Animation::MascotAnimationController*> _mascotList;

@@ -1,0 +1,17 @@
+import QtQuick
+import Kit
+import "landing"
+
+Item {
+    objectName: "HomeScreen"
+    anchors.fill: parent
+
+    Page {
+        objectName: "HomePanel"
+        scenery: "meadow"
+        visible: false
+
+        LandingPanel { objectName: "KidsContent" }
+        Item { objectName: "ParentsPage"; anchors.fill: parent }
+    }
+}

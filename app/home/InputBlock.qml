@@ -1,0 +1,5 @@
+import Kit
+
+Blocker {
+    objectName: "InputBlock"
+}

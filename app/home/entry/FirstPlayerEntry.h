@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace brenzo {
+
+struct Failure;
+
+// 1 once the child has a name and an avatar of their own.
+inline constexpr char kAvatarShownKey[] = "AvatarShown";
+
+// The preference that holds a child's avatar index.
+inline QString AvatarKeyOf(int playerId) { return "brenzoavatar_" + QString::number(playerId); }
+
+// On the first visit, the child types a name and picks an avatar. That turns the default player, which onboarding
+// made, into the child's own profile. It starts hidden.
+class FirstPlayerEntry : public Component {
+ public:
+  explicit FirstPlayerEntry(const Node& parent);
+
+  void UpdatePlayerInfo();
+
+  // The backend has the name and avatar, and the child is the current player.
+  Event<> PlayerSaved;
+
+ protected:
+  void OnShown() override;
+
+ private:
+  void ShowHint(const QString& key);
+  void ScrollReactCallBack(QPointF position);
+  void CreatePlayer(int avatarIndex);
+  void OnSuccessPlayerCretaed(int avatarIndex);
+  void OnFailurePlayerCreated(const Failure& failure);
+  void PostInterestData();
+
+  Field _nameInputField = Find<Field>("NameField");
+  Label _avatarErrorText = Find<Label>("AvatarErrorText");
+  RoutineHandle _hideHint;
+  bool _hasPicker = false;
+  bool _scrollReported = false;
+};
+
+}  // namespace brenzo

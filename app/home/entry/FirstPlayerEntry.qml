@@ -1,0 +1,49 @@
+import QtQuick
+import Kit
+
+Page {
+    objectName: "AvatarSelection"
+    scenery: "sky"
+    visible: false
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: Theme.portrait ? Theme.gap + Theme.depth : Theme.smallGap
+
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; visible: Theme.portrait; width: 300; height: width; source: "Mascots/owl/still" }
+        Title { width: parent.width; text: Texts.get("Home_NameScreen_Title") }
+        Field {
+            objectName: "NameField"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.columnWidth - 2 * Theme.margin
+            height: Theme.childControl
+            font.pixelSize: Theme.headingSize
+            horizontalAlignment: TextInput.AlignHCenter
+            maximumLength: 20
+            placeholderText: Texts.get("Home_NameScreen_Placeholder")
+        }
+        Title { width: parent.width; topPadding: Theme.smallGap; size: Theme.headingSize; text: Texts.get("Home_NameScreen_PickAvatar") }
+        Item { objectName: "AvatarHolder"; width: parent.width; height: Theme.portrait ? 700 : 390 }
+        Button {
+            objectName: "ConfirmButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.columnWidth * 0.6
+            glyph: "tick"
+            text: Texts.get("Home_NameScreen_Confirm")
+
+            Card {
+                property alias text: hint.text
+
+                objectName: "AvatarErrorText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gap }
+                visible: false
+                width: hint.width + 2 * Theme.gap
+                height: Theme.control - Theme.smallGap
+                border { color: Theme.berry; width: Theme.line }
+
+                ErrorLabel { id: hint; anchors.centerIn: parent; size: Theme.bodySize }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import Kit
+
+// The kids' page: who is playing, the two big buttons, and the mascot between its levers. The lists, the video player
+// and the tutorial are laid over it.
+Item {
+    id: landing
+
+    readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
+    readonly property real leverDistance: Theme.portrait ? 385 : 430
+    readonly property Item mascotPlace: mascot
+
+    anchors.fill: parent
+
+    // All of the page is in view, but it gives a little when it is pulled.
+    Flickable {
+        objectName: "KidsScroll"
+        anchors.fill: parent
+        contentWidth: width + (Theme.portrait ? 0 : Theme.smallGap)
+        contentHeight: height + (Theme.portrait ? Theme.smallGap : 0)
+        flickableDirection: Theme.portrait ? Flickable.VerticalFlick : Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Item {
+            objectName: "HomegameScreenContent"
+            width: landing.width
+            height: landing.height
+            visible: !lists.covering
+
+            Item {
+                objectName: "ParticlesHolder"
+                anchors { fill: mascot; margins: -2 * Theme.margin; bottomMargin: Theme.margin }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.portrait ? 370 + (landing.height - Theme.longSide) / 3 : 196
+                spacing: Theme.portrait ? Theme.margin - Theme.smallGap : Theme.margin
+
+                HomeButton {
+                    objectName: "LearningButton"
+                    tone: "sun"
+                    glyph: "book"
+                    text: Texts.get("Home_HomeScreen_Learn")
+
+                    Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
+                    Picture { anchors.fill: parent; source: "Home/learning" }
+                }
+                HomeButton {
+                    objectName: "PlayButton"
+                    tone: "leaf"
+                    glyph: "play"
+                    text: Texts.get("Generic_Generic_KEY_PLAY")
+
+                    Rectangle { anchors { fill: game; margins: -Theme.depth * 0.7 } radius: width * 0.25; color: Theme.white }
+                    Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
+                    Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
+                }
+            }
+            Item {
+                id: mascot
+                objectName: "MascotOldPos"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: landing.groundLine - height * 0.955
+                width: Theme.portrait ? 620 : 560
+                height: width
+            }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.line }
+                visible: account.text !== ""
+                width: account.width + 2 * Theme.gap
+                height: Theme.margin - Theme.line
+                radius: height / 2
+                color: Theme.cream
+
+                Label {
+                    id: account
+                    objectName: "LoggedInText"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, Theme.columnWidth)
+                    size: Theme.smallSize - 4
+                    color: Theme.softInk
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+            }
+
+            // A lever that was used leaves in front of its list's background; the other stays behind that.
+            Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "sky"; visible: false }
+            Page { id: videoBg; objectName: "VideoBg"; z: 1; scenery: "sunset"; visible: false }
+            Lever {
+                name: "Video"
+                x: landing.width / 2 - landing.leverDistance - width / 2
+                y: landing.groundLine - height
+                z: videoBg.visible ? 2 : 0
+                tone: "coral"
+                glyph: "video"
+                text: Texts.get("Home_HomeScreen_Videos")
+            }
+            Lever {
+                name: "Game"
+                x: landing.width / 2 + landing.leverDistance - width / 2
+                y: landing.groundLine - height
+                z: gameBg.visible ? 2 : 0
+                tone: "sky"
+                glyph: "gamepad"
+                text: Texts.get("Home_HomeScreen_Games")
+            }
+        }
+    }
+
+    TopPanel {}
+
+    Item {
+        id: lists
+
+        readonly property bool covering: [games, videos].some(list => list.visible && list.opacity === 1)
+
+        anchors.fill: parent
+
+        ListPage { id: games; objectName: "GamesList"; scenery: "sky"; title: Texts.get("Game_GameScreen_Title") }
+        ListPage {
+            id: videos
+            objectName: "VideosList"
+            scenery: "sunset"
+            title: Texts.get("Home_HomeScreen_Videos")
+
+            Title { objectName: "EmptyNotice"; anchors.centerIn: parent; width: Theme.columnWidth; size: Theme.headingSize; text: Texts.get("Video_VideoScreen_Empty") }
+        }
+    }
+    Blocker { objectName: "RayCastResistant"; visible: false }
+}

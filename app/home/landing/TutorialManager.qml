@@ -1,0 +1,64 @@
+import QtQuick
+import Kit
+
+// A dimmed screen with a hole in it, the tutor, and what the tutor says. It lies on the landing panel.
+Item {
+    id: tutorial
+
+    // The hole's edges, kept on screen.
+    readonly property int holeLeft: within(hole.x, width)
+    readonly property int holeRight: within(hole.x + hole.width, width)
+    readonly property int holeTop: within(hole.y, height)
+    readonly property int holeBottom: within(hole.y + hole.height, height)
+
+    function within(value, limit) {
+        return Math.max(0, Math.min(limit, value))
+    }
+
+    objectName: "TutPanel"
+    anchors.fill: parent
+    visible: false
+
+    Blocker {}
+    Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 290 : 260 }
+    Item { id: hole; objectName: "Maskcutout" }
+
+    Rectangle { width: parent.width; height: tutorial.holeTop; color: Theme.scrim }
+    Rectangle { y: tutorial.holeBottom; width: parent.width; height: parent.height - y; color: Theme.scrim }
+    Rectangle { y: tutorial.holeTop; width: tutorial.holeLeft; height: tutorial.holeBottom - y; color: Theme.scrim }
+    Rectangle { x: tutorial.holeRight; y: tutorial.holeTop; width: parent.width - x; height: tutorial.holeBottom - y; color: Theme.scrim }
+    // Its border hides the hole's square corners.
+    Rectangle {
+        anchors { fill: hole; margins: -2 * Theme.line }
+        radius: Theme.gap
+        color: "transparent"
+        border { color: Theme.sun; width: 3 * Theme.line }
+    }
+
+    Item {
+        objectName: "MascotNewPos"
+        x: tutorial.parent.mascotPlace.x
+        y: tutorial.parent.mascotPlace.y
+        width: tutorial.parent.mascotPlace.width
+        height: width
+    }
+    SpeechBubble {
+        id: bubble
+
+        // Its centre, in per cent of the screen from the lower left corner.
+        property real across: 30
+        property real up: Theme.portrait ? 47 : 66
+        property bool mirrored: false
+
+        objectName: "PopUp"
+        x: Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, parent.width * across / 100 - width / 2))
+        y: parent.height * (1 - up / 100) - height / 2
+        width: Theme.portrait ? 720 : 620
+        height: 230
+        tailPosition: Theme.portrait ? (parent.width / 2 - x) / width : mirrored ? 0.1 : 0.9
+
+        Label { objectName: "PopUpText"; anchors { fill: parent; rightMargin: next.width + Theme.smallGap } bold: true; bestFit: true }
+        IconButton { id: next; objectName: "NextButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } tone: "leaf"; glyph: "next"; text: "Next" }
+    }
+    IconButton { objectName: "CloseButton"; x: Theme.gap; y: Theme.gap; glyph: "close"; text: "Close" }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/home/videos/VideoIcon.h"
+#include "app/services/analytics/EventParameters.h"
+
+namespace brenzo {
+
+class ChunkedPlayback;
+
+// The video screen: plays the list's videos one after the other, round and round, and reports the time watched.
+class VideoPlayerController : public Component, public Singleton<VideoPlayerController> {
+ public:
+  explicit VideoPlayerController(const Node& parent);
+  ~VideoPlayerController() override;
+
+  // Opens the player on a video. The busy overlay stays up until its first chunk is prepared.
+  void GenerateVideoChunkURL(const LearningVideo& video);
+  // Pauses, or resumes.
+  void Pause();
+  void backBtn();
+
+ private:
+  void FirstChunkIsPrepared();
+  void CurrentVideoLastChunkCompleted();
+  void OnPlaybackFailed();
+  LearningVideo NextVideo() const;
+  // Ends the playback, and tells how much of it was watched.
+  double StopPlayback();
+  void PostVideoConsumed(double watchedSeconds);
+  EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
+  void ShowControls();
+  Routine BuySomeTime(bool failed);
+  void Close(bool failed);
+
+  Node _videoUI = Find("VideoUI");
+  LearningVideo _video;
+  // Null unless a video is loading, playing or paused.
+  std::unique_ptr<ChunkedPlayback> _playback;
+  RoutineHandle _hideControls;
+};
+
+}  // namespace brenzo

@@ -1,0 +1,57 @@
+import QtQuick
+import Kit
+
+Page {
+    id: player
+
+    property bool paused: false
+
+    signal touched()
+
+    objectName: "VideoPlayerContent"
+    scenery: "night"
+    visible: false
+
+    MouseArea { objectName: "Surface"; anchors.fill: parent; onPressed: player.touched() }
+    Item {
+        id: screen
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height * 16 / 9)
+        height: width * 9 / 16
+
+        Picture { objectName: "Poster"; anchors.fill: parent; fill: Picture.Crop }
+        Item { objectName: "VideoPlayersHolder"; anchors.fill: parent }
+    }
+    Item {
+        objectName: "VideoUI"
+        anchors.fill: parent
+
+        IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; glyph: "back"; text: "Back" }
+        Card {
+            x: Theme.portrait ? (parent.width - width) / 2 : back.x + back.width + Theme.gap
+            y: Theme.portrait ? screen.y - height - Theme.margin : back.y + (back.height - height - Theme.depth) / 2
+            width: title.width + 2 * Theme.margin
+            height: Theme.control
+
+            Title {
+                id: title
+                objectName: "VideoTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, Theme.columnWidth - Theme.margin)
+                size: Theme.headingSize
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+        }
+        IconButton {
+            objectName: "PauseButton"
+            x: Theme.portrait ? (parent.width - width) / 2 : parent.width - width - Theme.gap
+            y: Theme.portrait ? screen.y + screen.height + Theme.margin : parent.height - height - Theme.gap
+            implicitHeight: Theme.childControl * 1.25
+            tone: "sun"
+            glyph: player.paused ? "play" : "pause"
+            text: player.paused ? "Play" : "Pause"
+            onPressed: player.touched()
+        }
+    }
+}
