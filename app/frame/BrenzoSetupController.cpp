@@ -10,6 +10,7 @@
 #include "app/frame/notices/FailNotice.h"
 #include "app/frame/start-up/StartUp.h"
 #include "app/frame/start-up/StoragePermissionStep.h"
+#include "app/home/BrenzoHomeGameScreen.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
@@ -26,6 +27,10 @@ constexpr double kHomeAfterOnboardingSeconds = 2;
 constexpr double kRestartSeconds = 0.5;
 constexpr double kDisableOverlaySeconds = 1.5;
 constexpr char kDeviceIdKey[] = "brenzo_deviceId";
+
+void ShowRecommendations() {
+  if (auto* home = BrenzoHomeGameScreen::Instance()) home->ShowGameRecommendation();
+}
 
 }  // namespace
 
@@ -66,9 +71,9 @@ void BrenzoSetupController::ShowHomeAfterOnboarding() {
   // The host game must not peep through before the home screen is up.
   SetBackgroundVisible(true);
   After(kHomeAfterOnboardingSeconds, [this] {
-    // WIRE home: if (!BrenzoHomeGameScreen::Instance()) return;
+    if (!BrenzoHomeGameScreen::Instance()) return;
     SetBackgroundVisible(false);
-    // WIRE home: BrenzoHomeGameScreen::Instance()->ShowPanel(true);
+    BrenzoHomeGameScreen::Instance()->ShowPanel(true);
     FetchGameRecommendation();
   });
 }
@@ -95,10 +100,10 @@ void BrenzoSetupController::RestartScene() {
 }
 
 void BrenzoSetupController::FetchGameRecommendation() {
-  // WIRE home: if (auto* home = BrenzoHomeGameScreen::Instance()) {
-  // WIRE home:   home->FetchAssetBundle();
-  // WIRE home:   if (home->AreAllImagesLoaded()) return WorkingScreen().Release();
-  // WIRE home: }
+  if (auto* home = BrenzoHomeGameScreen::Instance()) {
+    home->FetchAssetBundle();
+    if (home->AreAllImagesLoaded()) return WorkingScreen().Release();
+  }
   FetchGameRecommendationNow();
 }
 
@@ -106,11 +111,13 @@ void BrenzoSetupController::FetchGameRecommendationNow() {
   // The backend knows recommendations under "android" only.
   SendAuthorised(this, &BrenzoDLLManager::GameRecommendation, _settings.BrenzoGameName,
                  QString::number(Account().CurrentPlayerID()), QString("android"))
-      .OnSuccess(this,
-                 [] {
-                   // WIRE home: if (auto* home = BrenzoHomeGameScreen::Instance()) home->ShowGameRecommendation();
-                 })
-      .OnFailure(this, [](const Failure& failure) { ReportFailure("GameRecommendation", failure); });
+      .OnSuccess(this, ShowRecommendations)
+      .OnFailure(this, [](const Failure& failure) {
+        // The games that are shown are built in, so the home screen does without the reply.
+        LogFailure("GameRecommendation", failure);
+        ShowRecommendations();
+        WorkingScreen().Release();
+      });
 }
 
 QString BrenzoSetupController::CurrentLocale() const { return DetectDeviceLanguage::GetLocale().toLower(); }

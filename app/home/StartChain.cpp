@@ -8,7 +8,6 @@
 #include "app/frame/notices/FailNotice.h"
 #include "app/home/HomeInput.h"
 #include "app/home/HomeReports.h"
-#include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/audio/BrenzoAudioManager.h"
 
@@ -101,14 +100,14 @@ Routine StartChain::Finish(bool tracing) {
 }
 
 void StartChain::StartSeries(bool tracing) {
-  auto* rewards = BrenzoRewardSystem::Instance();
+  // WIRE questions: auto* rewards = BrenzoRewardSystem::Instance();
   if (tracing) {
-    if (rewards) rewards->StartCompulsoryQuestions("compulsory", kQuestionCount, kRewardValue);
+    // WIRE questions: if (rewards) rewards->StartCompulsoryQuestions("compulsory", kQuestionCount, kRewardValue);
     ReleaseForQuestions();
   } else {
     WorkingScreen().ToggleWorkingScreen(true);
     After(kReleaseSeconds, ReleaseForQuestions);
-    if (rewards) rewards->StartShopQuestions("shop", kQuestionCount, kRewardValue);
+    // WIRE questions: if (rewards) rewards->StartShopQuestions("shop", kQuestionCount, kRewardValue);
   }
   FetchAssetBundle();
 }

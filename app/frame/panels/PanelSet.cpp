@@ -2,6 +2,8 @@
 
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
+#include "app/home/BrenzoHomeGameScreen.h"
+#include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -12,7 +14,8 @@ namespace {
 // The main menu's screens, back to front. Each starts hidden.
 Node CreateMainMenu() {
   const Node menu = Node::Load("app/frame/panels/MainMenuPanel.qml", LayerNode(Layer::MenuPanels));
-  // WIRE home: Create<BrenzoHomeGameScreen>(menu); and the other home panels
+  Create<BrenzoHomeGameScreen>(menu);
+  Create<BrenzoCrossPromotion>(menu);
   // WIRE questions: Create<BrenzoShop>(menu);
   // WIRE parents: Create<BrenzoMathlab>(menu);
   // WIRE accounts: Create<BrenzoPickPlayer>(menu); Create<BrenzoPlayerCreator>(menu); the change-password screen

@@ -2,6 +2,7 @@
 
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/splash/BrenzoSplashAnimation.h"
+#include "app/home/videos/BrenzoVideoBox.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "engine/scene/Layers.h"
 #include "sdk/manager/BrenzoDLLManager.h"
@@ -33,9 +34,12 @@ void BrenzoSplashScreen::PlayLocalAnimation() {
 }
 
 void BrenzoSplashScreen::PlayDownloadedVideo() {
-  // WIRE home: Create<BrenzoVideoBox>(Root()); SetVideoData(stored path); StartVideo; VideoEnded -> EndSplash; failed
-  // -> DeletePreviousVideoFile, EndSplash
-  EndSplash();
+  auto* box = Create<BrenzoVideoBox>(Root());
+  box->SetVideoData(Sdk().SplashVideoLocalStoragePath());
+  box->StartVideo();
+  // A damaged file is downloaded again at the next launch.
+  box->VideoFailed.Subscribe(this, [] { Sdk().DeletePreviousVideoFile(); });
+  box->VideoEnded.Subscribe(this, [this] { EndSplash(); });
 }
 
 void BrenzoSplashScreen::EndSplash() {

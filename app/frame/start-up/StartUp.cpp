@@ -10,6 +10,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/frame/notices/FailNotice.h"
 #include "app/frame/splash/BrenzoSplashScreen.h"
+#include "app/home/rating/RatingPrompts.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/Services.h"
 #include "app/services/analytics/AnalyticsHandler.h"
@@ -120,7 +121,8 @@ void StartUp::OnSuccessTexts() {
   _frame.DynamicJsonLoaded.Raise("");
   After(0, [] {
     Log::Info("WaitAndLoad called");
-    // WIRE home: SetupRateMe, then SetupRateMeAndroid
+    Ratings().SetupRateMe();
+    Ratings().SetupRateMeAndroid();
   });
 }
 
