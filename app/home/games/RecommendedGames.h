@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/home/HomeReports.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace brenzo {

@@ -37,7 +37,7 @@ struct Step {
   Place landscape;
 };
 
-constexpr std::array<Step, 6> kSteps{{
+constexpr std::array<Step, TutorialManager::kStepCount> kSteps{{
     {"FirstPose", "Home_Tutorial_Welcome", Explaining, false, {30}, {30}},
     {"GameLever", "Home_Tutorial_Games", Pointing_right_Anim, true, {70}, {70}},
     {"VideoLever", "Home_Tutorial_Videos", Pointing_left_Anim, false, {30}, {30}},
@@ -85,7 +85,7 @@ void TutorialManager::CloseTut() {
 }
 
 void TutorialManager::PlayTut() {
-  if (_tutIndex >= 0 && _tutIndex < std::ssize(kSteps)) {
+  if (_tutIndex >= 0 && _tutIndex < kStepCount) {
     ShowStep();
   } else {
     if (Root().IsVisible()) PlaceMascot(_landing.Root().Find("MascotOldPos"));

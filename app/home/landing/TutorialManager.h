@@ -11,6 +11,7 @@ class TutorialManager : public Component {
  public:
   // The step last shown; past the last one when the tutorial is over.
   static constexpr char kStepKey[] = "TutIndex";
+  static constexpr int kStepCount = 6;
   static constexpr int kClosed = 10;
 
   explicit TutorialManager(HomeGameScreen& landing);

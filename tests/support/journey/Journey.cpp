@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/media/AudioSource.h"
+#include "tests/support/journey/HomeSteps.h"
 
 namespace brenzo {
 
@@ -36,6 +37,13 @@ backend::Family Journey::SignIn(const backend::FamilySeed& seed) {
     Prefs().SetString("Email_ID", QString::fromStdString(family.email));
     Prefs().SetInt("AvatarShown", 1);
   });
+  return family;
+}
+
+backend::Family Journey::LaunchToHome(const backend::FamilySeed& seed) {
+  const backend::Family family = SignIn(seed);
+  Launch();
+  ReachHome(ui);
   return family;
 }
 

@@ -19,6 +19,8 @@ class Journey : public testing::Test {
   void Quit();
   // Makes an account on the backend and leaves it signed in on this device. Call it before Launch.
   backend::Family SignIn(const backend::FamilySeed& seed);
+  // Signs that family in, launches the app and waits until the home screen can be used.
+  backend::Family LaunchToHome(const backend::FamilySeed& seed = {.children = {{}}});
   // Changes what is stored on the device while the app is not running; Prefs() and Secrets() work inside.
   void EditStorage(const std::function<void()>& edit);
 

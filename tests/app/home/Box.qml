@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    objectName: "Box"
+    width: 300
+    height: 250
+}

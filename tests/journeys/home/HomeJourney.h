@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonArray>
+
+#include "app/home/BrenzoHomeGameScreen.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/journey/HomeSteps.h"
+#include "tests/support/journey/Journey.h"
+
+namespace brenzo {
+
+class HomeJourney : public Journey {
+ protected:
+  static BrenzoHomeGameScreen& Home() { return *BrenzoHomeGameScreen::Instance(); }
+
+  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
+  void WaitForEvent(const QString& event, double timeout = Driver::kDefaultTimeout) {
+    if (!ui.Until([&] { return Count(event) > 0; }, timeout)) throw DriverError("no event " + event);
+  }
+  QString ParameterOf(const QString& event, const QString& name) const {
+    return device.LastEvent(event).value().Parameter(name).value_or("(none)");
+  }
+  void ScrollToEnd(const QString& area) {
+    for (int i = 0; i < 3; ++i) ui.Drag(area, {{0.5, 0.9}, {0.5, 0.8}, {0.5, 0.5}, {0.5, 0.1}});
+    ui.Wait(1);
+  }
+};
+
+}  // namespace brenzo

@@ -1,0 +1,124 @@
+#include "app/frame/BrenzoUI.h"
+#include "app/home/mascots/Mascots.h"
+#include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "engine/scene/Layers.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+MascotAnimation MascotState() { return Mascots::Instance()->CurrentSelectedMascot()->CurrentState(); }
+
+TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
+  // Keeps the splash video, which plays in real time, out of the later launches.
+  server.Fail("/files/videos/*", 404);
+  SignIn({.children = {{}}});
+  Launch();
+  ui.WaitFor("TutPanel", 40);
+  for (int step = 0; step < 6; ++step) {
+    if (step == 3) {
+      Launch();
+      ui.WaitFor("TutPanel", 40);
+    }
+    ui.Wait(0.4);
+    EXPECT_EQ(Prefs().GetInt("TutIndex"), step);
+    EXPECT_EQ(ParameterOf("HomeScreen_tap_tutorial", "homescreen_tut_index"), QString::number(step));
+    EXPECT_EQ(Mascots::Instance()->GetCurrentMascotIndex(), Mascots::kTutor);
+    KeepShot(ui, QString("home-tutorial-%1").arg(step));
+    ui.Tap("TutPanel/NextButton");
+  }
+  EXPECT_EQ(Prefs().GetInt("TutIndex"), 6);
+  EXPECT_TRUE(ui.IsShowing("MascotOldPos/Mascot"));
+
+  Launch();
+  ui.WaitFor("HomePanel", 40);
+  EXPECT_FALSE(ui.Until([&] { return ui.IsShowing("TutPanel"); }, 2));
+}
+
+TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
+  LaunchToHome();
+  EXPECT_FALSE(ui.Until([] { return MascotState() == MascotAnimation::idle_toe_tapping; }, 19));
+  EXPECT_TRUE(ui.Until([] { return MascotState() == MascotAnimation::idle_toe_tapping; }, 2));
+
+  const Node borrower = Node::Load("tests/app/home/Box.qml", LayerNode(Layer::QuestionPanels));
+  Mascots::Instance()->Root().SetParent(borrower);
+  borrower.Destroy();
+  ui.WaitFor("MascotOldPos/Mascot");
+}
+
+TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
+  LaunchToHome();
+  ui.Tap("GameButton");
+  EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
+  ui.Wait(1.1);
+  EXPECT_EQ(Count("GameRecomScreen_Reached"), 1);
+  EXPECT_FALSE(ui.IsShowing("GamesList"));
+  ui.WaitFor("GamesList", 0.3);
+  Home().ShowGameRecommendation();
+  EXPECT_EQ(ui.Find("GamesList/Tiles").ChildCount(), 8);
+  EXPECT_EQ(ui.Find("GamesList/Footer").ChildCount(), 1);
+  KeepShot(ui, "home-games");
+
+  ui.Tap("GamesList/brenzorockets");
+  EXPECT_EQ(ParameterOf("GameRecomScreen_x_tapped", "recommendation_game"), "brenzorockets");
+  ui.Tap("ParentCheckPanel/BackButton");
+  ui.Tap("GamesList/brenzorockets");
+  EXPECT_TRUE(device.openedUrls.isEmpty());
+  PassGate(ui);
+  ui.Until([&] { return !device.openedUrls.isEmpty(); });
+  EXPECT_THAT(device.openedUrls, ElementsAre("https://brenzo.example/games/rockets"));
+
+  EXPECT_EQ(Count("GameRecomScreen_user_scrolled"), 0);
+  ScrollToEnd("GamesList/Scroll");
+  EXPECT_EQ(Count("GameRecomScreen_user_scrolled"), 1);
+  EXPECT_EQ(Count("GameRecomScreen_user_reached_end"), 1);
+  KeepShot(ui, "home-games-end");
+
+  ui.Tap("GamesList/InfoButton");
+  ui.Tap("ButtonOne");
+  EXPECT_EQ(Count("GameRecomScreen_info_close_ok_btn_clk"), 1);
+  ui.Tap("GamesList/BackButton");
+  for (const char* control : {"GameButton", "VideoButton", "ParentsButton"}) ui.WaitUntilTappable(control);
+}
+
+TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
+  device.facts.locale = "sv-SE";
+  LaunchToHome();
+  ui.Tap("HomePanel/PlayButton");
+  WaitForEvent("InGameScreen_Reached");
+  Prefs().SetInt("crossPromotionActive", 1);
+  Prefs().SetInt("crossPromotionDisplayLimit", 5);
+  Prefs().SetString("crossPromotionLink", "market://details?id=com.brenzo.rockets");
+  auto& promotion = *BrenzoCrossPromotion::Instance();
+  promotion.CrossPromotionSettingsReceived(
+      {{"imageLink", server.Url() + "/files/pictures/game-rockets.png"}, {"text", "Count down and lift off!"}});
+
+  server.Fail("/files/pictures/game-rockets.png", 404, backend::kOnce);
+  BrenzoCrossPromotion::GenerateCrossPromotion();
+  promotion.ShowCrossPromotionPanel();
+  ui.Wait(0.5);
+  EXPECT_FALSE(ui.IsShowing("CrossPromoAdvertisement")) << "the first visit only counts, and the second had no picture";
+
+  promotion.ShowCrossPromotionPanel();
+  promotion.TestCrossPromotion();
+  ui.WaitFor("CrossPromoAdvertisement");
+  EXPECT_EQ(ui.Text("DownloadButton"), "Ladda Ner");
+  KeepShot(ui, "home-advert");
+  ui.Tap("DownloadButton");
+  PassGate(ui);
+  ui.Tap("CrossPromoAdvertisement/CloseButton");
+  EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.brenzo.rockets"));
+  EXPECT_FALSE(LearningUI().IsEnabled());
+
+  promotion.OpenCrossPromoPanel();
+  ui.WaitUntilTappable("CrossPromoPanel/brenzotracing");
+  ui.Tap("CrossPromoPanel/BackButton");
+  EXPECT_FALSE(ui.IsShowing("CrossPromoPanel"));
+}
+
+}  // namespace
+}  // namespace brenzo

@@ -1,0 +1,108 @@
+#include "app/frame/BrenzoUI.h"
+#include "app/frame/notices/FailNotice.h"
+#include "tests/journeys/home/HomeJourney.h"
+
+namespace brenzo {
+namespace {
+
+constexpr char kQuestions[] = "POST /productservice/v1/question";
+constexpr char kSubtopicChange[] = "PUT /player/subtopic";
+
+TEST_F(HomeJourney, AReturningFamilySeesItsChildAndAccount) {
+  LaunchToHome({.email = "ann@example.com", .children = {{.nickname = "Mia"}}});
+  EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Mia");
+  EXPECT_EQ(ui.Text("LoggedInText"), "Logged in as ann@example.com");
+  WaitForEvent("HomeScreen_Reached");
+  KeepShot(ui, "home-landing");
+
+  ui.Drag("KidsScroll", {{0.5, 0.5}, {0.45, 0.45}, {0.4, 0.4}, {0.3, 0.3}});
+  EXPECT_EQ(Count("Homescreen_scroll"), 1);
+}
+
+TEST_F(HomeJourney, TheHomeScreenComesUpWithoutRecommendationsOrAnIcon) {
+  for (const char* route : {"/recommendation/game", "/files/pictures/*"}) {
+    server.ClearFaults();
+    server.Fail(route, 500);
+    LaunchToHome({.email = std::to_string(RequestCount("*")) + "@example.com", .children = {{}}});
+    EXPECT_EQ(ui.Find<Picture>("CurrentGame").Source(), "Games/brenzobubbles");
+  }
+}
+
+TEST_F(HomeJourney, ThePlayButtonHandsOverToTheHostGame) {
+  LaunchToHome();
+  server.ExpireAccessTokens();
+  ui.Tap("HomePanel/PlayButton");
+  WaitForEvent("InGameScreen_Reached");
+  ui.WaitUntilGone("WorkingScreen");
+
+  EXPECT_FALSE(ui.IsShowing("HomePanel"));
+  EXPECT_FALSE(LearningUI().IsEnabled());
+  EXPECT_FALSE(Home().IsLearningButtonCliked());
+  EXPECT_EQ(LastBody("/question/progression")["grade"], 1);
+  EXPECT_EQ(RequestCount(kQuestions), 1);
+  EXPECT_EQ(RequestCount(kSubtopicChange), 0);
+  EXPECT_EQ(RequestCount("/asset/bundle"), 2);
+  EXPECT_EQ(RequestCount("/files/voices/*"), 1);
+}
+
+TEST_F(HomeJourney, APreschoolChildNeedsOnlyTheTracingProgress) {
+  const auto family = LaunchToHome({.children = {{.subject = "preschool", .grade = 100}}});
+  ui.Tap("HomePanel/PlayButton");
+  WaitForEvent("InGameScreen_Reached");
+  EXPECT_EQ(LastBody("/tracing/progression")["playerID"], QString::number(family.playerIds[0]));
+  EXPECT_EQ(RequestCount("/player/subtopic") + RequestCount(kQuestions), 0);
+}
+
+TEST_F(HomeJourney, AnUnavailableSubtopicIsChangedToTheFirstOne) {
+  LaunchToHome();
+  server.Replace("GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
+  ui.Tap("HomePanel/PlayButton");
+  WaitForEvent("InGameScreen_Reached");
+  EXPECT_EQ(LastBody(kQuestions)["subtopic_id"], LastBody(kSubtopicChange)["subtopic_id"]);
+}
+
+TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
+  const struct {
+    const char* route;
+    backend::Reply reply;
+    int changes;
+  } cases[] = {{kQuestions, {.status = 500}, 0},
+               {"/question/progression", {.body = R"({"questionprogressionlist": []})"}, 0},
+               {"GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, 1}};
+  LaunchToHome();
+  for (const auto& [route, reply, changes] : cases) {
+    SCOPED_TRACE(route);
+    server.ClearFaults();
+    server.ClearRequests();
+    server.Replace(route, reply);
+    ui.Tap("HomePanel/LearningButton");
+    ASSERT_TRUE(ui.Until([&] { return ui.ShowsText(kConnectionAdvice); }));
+    ui.Tap("ErrorView/OkButton");
+    ui.WaitUntilTappable("HomePanel/LearningButton");
+    EXPECT_EQ(RequestCount(kSubtopicChange), changes);
+  }
+}
+
+TEST_F(HomeJourney, TheReviewIsAskedForOnceAfterEnoughVisits) {
+  LaunchToHome();
+  ui.Wait(2);
+  for (int visit = 2; visit <= 7; ++visit) {
+    Home().UpdateScreen();
+    ui.Wait(1.2);
+    EXPECT_EQ(device.reviewsLaunched, visit < 5 ? 0 : 1) << "visit " << visit;
+  }
+  EXPECT_EQ(Prefs().GetString("ANDROID_REVIEW_DONE"), "DONE");
+  EXPECT_EQ(Count("HomeScreen_Reached"), 1);
+}
+
+TEST_F(HomeJourney, AReviewThatFailedIsNotRememberedAsDone) {
+  EditStorage([] { Prefs().SetInt("ANDROID_SESSION_COUNT", 9); });
+  device.reviewWorks = false;
+  LaunchToHome();
+  ui.Wait(2);
+  EXPECT_EQ(Prefs().GetInt("ANDROID_SESSION_COUNT"), 10);
+  EXPECT_FALSE(Prefs().HasKey("ANDROID_REVIEW_DONE"));
+}
+
+}  // namespace
+}  // namespace brenzo
