@@ -2,6 +2,7 @@
 
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/Scenes.h"
+#include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "engine/scene/Layers.h"
 
 namespace brenzo {
@@ -51,7 +52,7 @@ void TumblefenManager::BackToMathlab() {
 }
 
 void TumblefenManager::TestCrossPromotion() {
-  // WIRE home: if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+  if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
 }
 
 void TumblefenManager::TogglePlaying() {

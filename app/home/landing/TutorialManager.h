@@ -30,7 +30,7 @@ class TutorialManager : public Component {
 
   HomeGameScreen& _landing;
   Node _maskCutout = Find("Maskcutout");
-  Node _popUp = Find("PopUp");
+  Node _popUp = Find("TutPopUp");
   int _tutIndex = 0;
   RoutineHandle _cutOutMove;
 };

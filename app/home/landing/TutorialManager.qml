@@ -50,7 +50,7 @@ Item {
         property real up: Theme.portrait ? 47 : 66
         property bool mirrored: false
 
-        objectName: "PopUp"
+        objectName: "TutPopUp"
         x: Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, parent.width * across / 100 - width / 2))
         y: parent.height * (1 - up / 100) - height / 2
         width: Theme.portrait ? 720 : 620

@@ -77,7 +77,7 @@ TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
     server.Replace(route, reply);
     ui.Tap("HomePanel/LearningButton");
     ASSERT_TRUE(ui.Until([&] { return ui.ShowsText(kConnectionAdvice); }));
-    ui.Tap("ErrorView/OkButton");
+    ui.Tap("ErrorView/CloseButton");
     ui.WaitUntilTappable("HomePanel/LearningButton");
     EXPECT_EQ(RequestCount(kSubtopicChange), changes);
   }

@@ -56,7 +56,7 @@ TEST_F(HomeJourney, ASlowFailedOrEmptyVideoListIsNoDeadEnd) {
 
   server.Fail(kList, 500, backend::kOnce);
   ui.Tap("VideoButton");
-  ui.Tap("ErrorView/OkButton");
+  ui.Tap("ErrorView/CloseButton");
 
   server.Replace(kList, {.body = R"({"video": []})"});
   ui.Tap("VideoButton");
