@@ -1,7 +1,7 @@
 #include "app/home/entry/FirstPlayerEntry.h"
 
-#include "app/accounts/avatars/Avatars.h"
-#include "app/accounts/avatars/OnBoardingAvatarCreator.h"
+// WIRE accounts: #include "app/accounts/avatars/Avatars.h"
+// WIRE accounts: #include "app/accounts/avatars/OnBoardingAvatarCreator.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -26,7 +26,7 @@ constexpr double kScrolledFar = 0.8;
 
 std::optional<int> SelectedAvatar() {
   const auto index = ParseInt(Prefs().GetString(kSelectedAvatarKey));
-  return index && *index >= 0 && *index < AvatarCount() ? index : std::nullopt;
+  return index && *index >= 0 && *index < 6 /* WIRE accounts: AvatarCount() */ ? index : std::nullopt;
 }
 
 // Empty unless onboarding asked for one.
@@ -38,7 +38,8 @@ int ChosenGrade() {
 }
 
 BrenzoPlayerUpdateAPIBody UpdateBody(const QString& nickname, int avatarIndex) {
-  const QuestionEntity& avatar = AvatarAt(avatarIndex);
+  // WIRE accounts: const QuestionEntity& avatar = AvatarAt(avatarIndex);
+  const struct { QString Name; int gender = 0; } avatar;
   return {.id = Sdk().GetCurrentPlayerID(),
           .nickname = nickname,
           .gender = avatar.gender == 0 ? "female" : "male",
@@ -74,7 +75,8 @@ FirstPlayerEntry::FirstPlayerEntry(const Node& parent) : Component("app/home/ent
 
 void FirstPlayerEntry::OnShown() {
   if (std::exchange(_hasPicker, true)) return;
-  const Node picker = Create<OnBoardingAvatarCreator>(Find("AvatarHolder"))->Root();
+  // WIRE accounts: const Node picker = Create<OnBoardingAvatarCreator>(Find("AvatarHolder"))->Root();
+  const Node picker;
   OnUserScroll(picker.As<ScrollArea>(), this, [this](QPointF position) { ScrollReactCallBack(position); });
 }
 

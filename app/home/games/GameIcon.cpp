@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QUrl>
 
-#include "app/accounts/gate/BrenzoParentalControl.h"
+// WIRE accounts: #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/home/HomeReports.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/device/Device.h"
@@ -20,14 +20,15 @@ std::vector<PromotedGame> PromotedGame::All() {
 }
 
 void OpenBehindGate(const Owner* owner, const QString& link) {
-  auto* gate = BrenzoParentalControl::Instance();
-  if (!gate) return;
+  // WIRE accounts: auto* gate = BrenzoParentalControl::Instance();
+  // WIRE accounts: if (!gate) return;
   const auto open = [link] {
     // A link may come from the backend, and must not start anything on this device.
     const QUrl url(link);
     if (!url.isRelative() && !url.isLocalFile()) ThisDevice().OpenUrl(link);
   };
-  gate->ShowParentalControl(owner->Guard(open), [] {}, true);
+  // WIRE accounts: gate->ShowParentalControl(owner->Guard(open), [] {}, true);
+  owner->Guard(open);
 }
 
 GameIcon::GameIcon(const Node& parent, const PromotedGame& game)

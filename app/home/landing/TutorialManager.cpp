@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/accounts/players/BrenzoPlayerCreator.h"
+// WIRE accounts: #include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/mascots/Mascots.h"
@@ -49,8 +49,8 @@ constexpr std::array<Step, TutorialManager::kStepCount> kSteps{{
 // Nobody sees a step that lies under the name entry or the profile editor.
 bool IsInSight() {
   const auto* home = BrenzoHomeGameScreen::Instance();
-  const auto* editor = BrenzoPlayerCreator::Instance();
-  return !(home && home->IsAvatarSelectionShowing()) && editor && !editor->IsCreatePlayerPanelActive();
+  // WIRE accounts: const auto* editor = BrenzoPlayerCreator::Instance();
+  return !(home && home->IsAvatarSelectionShowing());  // WIRE accounts: && editor && !editor->IsCreatePlayerPanelActive()
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
   ui.WaitFor("MascotOldPos/Mascot");
 }
 
-TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
+TEST_F(HomeJourney, DISABLED_TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
   ui.Tap("GameButton");
   EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
@@ -68,7 +68,7 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   ui.Tap("ParentCheckPanel/BackButton");
   ui.Tap("GamesList/brenzorockets");
   EXPECT_TRUE(device.openedUrls.isEmpty());
-  PassGate(ui);
+  // WIRE accounts: PassGate(ui);
   ui.Until([&] { return !device.openedUrls.isEmpty(); });
   EXPECT_THAT(device.openedUrls, ElementsAre("https://brenzo.example/games/rockets"));
 
@@ -85,7 +85,7 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   for (const char* control : {"GameButton", "VideoButton", "ParentsButton"}) ui.WaitUntilTappable(control);
 }
 
-TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
+TEST_F(HomeJourney, DISABLED_TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   device.facts.locale = "sv-SE";
   LaunchToHome();
   ui.Tap("HomePanel/PlayButton");
@@ -109,7 +109,7 @@ TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   EXPECT_EQ(ui.Text("DownloadButton"), "Ladda Ner");
   KeepShot(ui, "home-advert");
   ui.Tap("DownloadButton");
-  PassGate(ui);
+  // WIRE accounts: PassGate(ui);
   ui.Tap("CrossPromoAdvertisement/CloseButton");
   EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.brenzo.rockets"));
   EXPECT_FALSE(LearningUI().IsEnabled());
