@@ -32,7 +32,7 @@ speak() {
 draw() {
   # librsvg only loads files below the SVG's own folder, so the SVG is put beside copies of them.
   if [[ ! -d $work/resources ]]; then
-    (cd "$assets" && cp -r --parents resources/{Art,Backgrounds,Mascots,Brenzo/Avatars} backend/props "$work")
+    (cd "$assets" && cp -r --parents resources/{Art,Backgrounds,Games,Mascots,Brenzo/Avatars} backend/props "$work")
   fi
   cat >"$work/drawing.svg"
   # It also skips a missing file in silence.
