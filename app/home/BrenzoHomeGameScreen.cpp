@@ -50,7 +50,8 @@ void StaySignedIn() {
 
 }  // namespace
 
-BrenzoHomeGameScreen::BrenzoHomeGameScreen(const Node& parent) : Component("app/home/BrenzoHomeGameScreen.qml", parent) {}
+BrenzoHomeGameScreen::BrenzoHomeGameScreen(const Node& parent)
+    : Component("app/home/BrenzoHomeGameScreen.qml", parent) {}
 
 void BrenzoHomeGameScreen::OnCreate() {
   auto* landing = Create<HomeGameScreen>(KidsContent());
@@ -127,7 +128,8 @@ Routine BrenzoHomeGameScreen::WaitForHomeScreen() {
 
 void BrenzoHomeGameScreen::ShowGameRecommendation() {
   _homeGameScreen.Show();
-  Find<Label>("LoggedInText").SetText(Localise("Generic_Account_loggedIntext").replace("(email)", Sdk().GetUserEmailID()));
+  Find<Label>("LoggedInText")
+      .SetText(Localise("Generic_Account_loggedIntext").replace("(email)", Sdk().GetUserEmailID()));
   Downloads().LoadImage(this, Sdk().CurrentGameLink(), Sdk().GameRecommendationVersion(), [this](const QImage& icon) {
     if (!icon.isNull()) _currentGame.SetImage(icon);
     WorkingScreen().Release();
@@ -179,7 +181,8 @@ void BrenzoHomeGameScreen::SignOutBtnClick() {
 }
 
 void BrenzoHomeGameScreen::SetPlayerGrade(const Label& label, int grade) {
-  if (grade >= 0 && grade <= kHighestGrade) label.SetText(Localise("Account_Player_KEY_GRADE_" + QString::number(grade)));
+  if (grade >= 0 && grade <= kHighestGrade)
+    label.SetText(Localise("Account_Player_KEY_GRADE_" + QString::number(grade)));
 }
 
 void BrenzoHomeGameScreen::LogEvent(EventName event, const EventParameters& metadata) {

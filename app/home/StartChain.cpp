@@ -126,9 +126,11 @@ void StartChain::FetchAssetBundle() {
   const BrenzoAssetAPIBody body{"android", BrenzoConstants::EVENT_TYPE, Sdk().GetCurrentPlayerGrade(),
                                 Sdk().ConvertedCurrLang(), Sdk().GetCurrentPlayerSubject()};
   // The request carries no token, but its 401 is handled like any other.
-  SendAuthorised(this, [body](const QString&) { return Sdk().GetAssetsBundle(body); })
-      .OnSuccess(this, [this] { LoadVoiceOvers(); })
-      .OnFailure(this, [](const Failure& failure) { LogFailure("GetAssetsBundle", failure); });
+  SendAuthorised(this, [body](const QString&) {
+    return Sdk().GetAssetsBundle(body);
+  }).OnSuccess(this, [this] {
+      LoadVoiceOvers();
+    }).OnFailure(this, [](const Failure& failure) { LogFailure("GetAssetsBundle", failure); });
 }
 
 void StartChain::LoadVoiceOvers() {

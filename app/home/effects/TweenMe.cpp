@@ -48,11 +48,16 @@ QPointF TweenMe::OffScreenPosition() const {
   const QPointF across(Root().Size().width(), 0);
   const QPointF up(0, Root().Size().height());
   switch (_settings.showEffect) {
-    case ShowEffect::FromLeft: return _origLocalPos - across;
-    case ShowEffect::FromRight: return _origLocalPos + across;
-    case ShowEffect::FromUp: return _origLocalPos + up;
-    case ShowEffect::FromBottom: return _origLocalPos - up;
-    default: return _startingPos;
+    case ShowEffect::FromLeft:
+      return _origLocalPos - across;
+    case ShowEffect::FromRight:
+      return _origLocalPos + across;
+    case ShowEffect::FromUp:
+      return _origLocalPos + up;
+    case ShowEffect::FromBottom:
+      return _origLocalPos - up;
+    default:
+      return _startingPos;
   }
 }
 

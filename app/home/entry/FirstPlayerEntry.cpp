@@ -39,7 +39,10 @@ int ChosenGrade() {
 
 BrenzoPlayerUpdateAPIBody UpdateBody(const QString& nickname, int avatarIndex) {
   // WIRE accounts: const QuestionEntity& avatar = AvatarAt(avatarIndex);
-  const struct { QString Name; int gender = 0; } avatar;
+  const struct {
+    QString Name;
+    int gender = 0;
+  } avatar;
   return {.id = Sdk().GetCurrentPlayerID(),
           .nickname = nickname,
           .gender = avatar.gender == 0 ? "female" : "male",
@@ -137,7 +140,8 @@ void FirstPlayerEntry::OnFailurePlayerCreated(const Failure& failure) {
 
 void FirstPlayerEntry::PostInterestData() {
   if (!Prefs().HasKey(kSelectedInterestKey) || Prefs().HasKey(BrenzoPlayerPrefs::POST_INTEREST)) return;
-  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(), ParseInterests(Prefs().GetString(kSelectedInterestKey))};
+  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(),
+                                         ParseInterests(Prefs().GetString(kSelectedInterestKey))};
   SendAuthorised(this, &BrenzoDLLManager::PlayerInterestSave, body)
       .OnSuccess(this, [] { Prefs().SetString(BrenzoPlayerPrefs::POST_INTEREST, BrenzoPlayerPrefs::DONE); })
       .OnFailure(this, [](const Failure& failure) { LogFailure("PlayerInterestSave", failure); });

@@ -29,7 +29,9 @@ void RecommendedGames::SetDefaultRecommendations(const Picture& currentGame) {
       Create<GameIcon>(gamesPanel, game);
     }
   }
-  Node::Load<Button>("app/home/games/ShowMoreButton.qml", Find("Footer")).OnClick(this, [this] { ShowMoreClicked.Raise(); });
+  Node::Load<Button>("app/home/games/ShowMoreButton.qml", Find("Footer")).OnClick(this, [this] {
+    ShowMoreClicked.Raise();
+  });
 }
 
 void RecommendedGames::BackButtonRecommendationEvent() {

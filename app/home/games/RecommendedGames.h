@@ -19,7 +19,8 @@ class RecommendedGames : public Component {
 
  private:
   ScrollArea _scroll = Find<ScrollArea>("Scroll");
-  ListScrollReports _scrollReports{EventName::GameRecomScreen_user_scrolled, EventName::GameRecomScreen_user_reached_end,
+  ListScrollReports _scrollReports{EventName::GameRecomScreen_user_scrolled,
+                                   EventName::GameRecomScreen_user_reached_end,
                                    BrenzoScreenNames::RecommendationContentScreen};
   bool _laidOut = false;
 };
@@ -30,7 +31,8 @@ class GameRecommendationContent : public Component {
   explicit GameRecommendationContent(const ScrollArea& list);
 
  private:
-  ListScrollReports _scrollReports{EventName::GameRecomScreen_user_scrolled, EventName::GameRecomScreen_user_reached_end};
+  ListScrollReports _scrollReports{EventName::GameRecomScreen_user_scrolled,
+                                   EventName::GameRecomScreen_user_reached_end};
 };
 
 }  // namespace brenzo

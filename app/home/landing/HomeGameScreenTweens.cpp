@@ -75,7 +75,8 @@ HomeGameScreenTweens::HomeGameScreenTweens(const Node& panel) : Component(panel)
   _games.list.Find<Button>("InfoButton").OnClick(this, &HomeGameScreenTweens::GameCloseHelpMenu);
   _videos.list.Find<Button>("InfoButton").OnClick(this, &HomeGameScreenTweens::CloseHelpMenu);
   for (const Node& list : {_games.list, _videos.list}) {
-    Create<TweenMe>(list, TweenSettings{.showEffect = ShowEffect::Alpha, .showTime = kFadeSeconds, .showOnEnable = true});
+    Create<TweenMe>(list,
+                    TweenSettings{.showEffect = ShowEffect::Alpha, .showTime = kFadeSeconds, .showOnEnable = true});
   }
   loadPanel.Subscribe(this, [this] { LoadThePanel(); });
 }

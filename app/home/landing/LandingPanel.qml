@@ -16,8 +16,8 @@ Item {
     Flickable {
         objectName: "KidsScroll"
         anchors.fill: parent
-        contentWidth: width + (Theme.portrait ? 0 : Theme.smallGap)
-        contentHeight: height + (Theme.portrait ? Theme.smallGap : 0)
+        contentWidth: width + (Theme.portrait ? 0 : Theme.gap)
+        contentHeight: height + (Theme.portrait ? Theme.gap : 0)
         flickableDirection: Theme.portrait ? Flickable.VerticalFlick : Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
 

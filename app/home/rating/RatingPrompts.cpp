@@ -22,7 +22,8 @@ void RatingPrompts::SetupRateMe() {
       .message = Localise("Generic_Rating_Body"),
       .rateButtonTitle = Localise("Generic_Generic_KEY_RATE"),
       .postponeButtonTitle = Localise("Generic_Generic_KEY_LATER"),
-      .storeUrl = RatePromptDialog::StoreUrl(Setting("AppIdiOS").toString(), Setting("BrenzoBundleIdAndroid").toString()),
+      .storeUrl =
+          RatePromptDialog::StoreUrl(Setting("AppIdiOS").toString(), Setting("BrenzoBundleIdAndroid").toString()),
   };
   RatePromptDialog::CountSession();
 }

@@ -100,7 +100,8 @@ void VideoPlayerController::PostVideoConsumed(double watchedSeconds) {
 }
 
 EventParameters VideoPlayerController::CurrentVideoDictForEvent(std::optional<double> watchedSeconds) const {
-  return {{"video_title", _video.Title}, {"video_length", _video.VideoLength}, {"consumed_video_length", watchedSeconds}};
+  return {
+      {"video_title", _video.Title}, {"video_length", _video.VideoLength}, {"consumed_video_length", watchedSeconds}};
 }
 
 void VideoPlayerController::ShowControls() {

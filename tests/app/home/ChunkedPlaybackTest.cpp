@@ -1,5 +1,4 @@
 #include "app/home/videos/ChunkedPlayback.h"
-
 #include "engine/core/PerRun.h"
 #include "tests/support/headless/RuntimeTest.h"
 

@@ -16,7 +16,9 @@ TEST(FirstPlayerRules, HalfHoursGoToTheEvenZone) {
   EXPECT_EQ(TimeZoneText(-30 * 60), "0");
 }
 
-TEST(FirstPlayerRules, InterestsAreDistinctNumbers) { EXPECT_THAT(ParseInterests("3, 7,3,cats"), ElementsAre(3, 7, 0)); }
+TEST(FirstPlayerRules, InterestsAreDistinctNumbers) {
+  EXPECT_THAT(ParseInterests("3, 7,3,cats"), ElementsAre(3, 7, 0));
+}
 
 class AdvertRuleTest : public RuntimeTest {
  protected:

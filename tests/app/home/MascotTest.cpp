@@ -1,4 +1,5 @@
 #include "app/home/mascots/Mascots.h"
+#include "app/services/analytics/AnalyticsHandler.h"
 #include "engine/scene/Layers.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -29,6 +30,7 @@ TEST_F(MascotTest, EveryStateHasAClipThatEndsInIdling) {
 }
 
 TEST_F(MascotTest, OnlyAnIdlingMascotIsStartledByATap) {
+  Analytics().Init();
   mascots->SetMascot(1);
   mascots->SetCharecterState(Dance);
   ui.Tap("MascotButton");
@@ -62,8 +64,8 @@ TEST_F(MascotTest, AnUnknownIndexHidesAllAndKeepsTheChoice) {
 
 TEST_F(MascotTest, ThePosesCanBeLookedAt) {
   mascots->Destroy();
-  const std::array states{Dance,      Explaining, idle_toe_tapping,   Lever_pull,          Lever_push,      Startled,
-                          well_done,  Idle,       Pointing_left_Anim, Pointing_right_Anim, Pointing_up_Anim};
+  const std::array states{Dance,     Explaining, idle_toe_tapping,   Lever_pull,          Lever_push,      Startled,
+                          well_done, Idle,       Pointing_left_Anim, Pointing_right_Anim, Pointing_up_Anim};
   for (int i = 0; i < std::ssize(states); ++i) {
     const Node cell = Node::Load("tests/app/home/Box.qml", LayerNode(Layer::MenuPanels));
     cell.SetPosition({(i % 3 - 1) * 340.0, 400 - i / 3 * 260.0});

@@ -1,10 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "app/frame/BrenzoUI.h"
 #include "app/home/mascots/Mascots.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "engine/scene/Layers.h"
 #include "tests/journeys/home/HomeJourney.h"
-
-#include <nlohmann/json.hpp>
 
 namespace brenzo {
 namespace {

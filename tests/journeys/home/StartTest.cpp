@@ -15,7 +15,7 @@ TEST_F(HomeJourney, AReturningFamilySeesItsChildAndAccount) {
   WaitForEvent("HomeScreen_Reached");
   KeepShot(ui, "home-landing");
 
-  ui.Drag("KidsScroll", {{0.5, 0.5}, {0.45, 0.45}, {0.4, 0.4}, {0.3, 0.3}});
+  ui.Drag("KidsScroll", {{0.5, 0.5}, {0.48, 0.48}, {0.475, 0.475}, {0.47, 0.47}, {0.4, 0.4}});
   EXPECT_EQ(Count("Homescreen_scroll"), 1);
 }
 
