@@ -42,7 +42,7 @@ Item {
                     glyph: "book"
                     text: Texts.get("Home_HomeScreen_Learn")
 
-                    Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
+                    Picture { objectName: "Rays"; anchors { fill: parent; margins: Theme.portrait ? -Theme.gap : -Theme.smallGap } source: "Home/rays" }
                     Picture { anchors.fill: parent; source: "Home/learning" }
                 }
                 HomeButton {

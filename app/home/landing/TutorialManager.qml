@@ -49,9 +49,11 @@ Item {
         property real across: 30
         property real up: Theme.portrait ? 47 : 66
         property bool mirrored: false
+        // In landscape it stands beside the tutor, clear of its face.
+        readonly property real aside: Theme.portrait ? 0 : mirrored ? Theme.control : -Theme.control
 
         objectName: "TutPopUp"
-        x: Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, parent.width * across / 100 - width / 2))
+        x: Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, parent.width * across / 100 - width / 2 + aside))
         y: parent.height * (1 - up / 100) - height / 2
         width: Theme.portrait ? 720 : 620
         height: 230

@@ -9,7 +9,8 @@ Page {
     signal touched()
 
     objectName: "VideoPlayerContent"
-    scenery: "night"
+    scenery: ""
+    color: Qt.darker(Theme.ink, 1.4)
     visible: false
 
     MouseArea { objectName: "Surface"; anchors.fill: parent; onPressed: player.touched() }
@@ -32,6 +33,7 @@ Page {
             y: Theme.portrait ? screen.y - height - Theme.margin : back.y + (back.height - height - Theme.depth) / 2
             width: title.width + 2 * Theme.margin
             height: Theme.control
+            color: Theme.sand
 
             Title {
                 id: title

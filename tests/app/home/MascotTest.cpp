@@ -1,5 +1,5 @@
 #include "app/home/mascots/Mascots.h"
-#include "app/services/analytics/AnalyticsHandler.h"
+#include "app/services/attribution/BrenzoVantor.h"
 #include "engine/scene/Layers.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -30,7 +30,7 @@ TEST_F(MascotTest, EveryStateHasAClipThatEndsInIdling) {
 }
 
 TEST_F(MascotTest, OnlyAnIdlingMascotIsStartledByATap) {
-  Analytics().Init();
+  Vantor();
   mascots->SetMascot(1);
   mascots->SetCharecterState(Dance);
   ui.Tap("MascotButton");
