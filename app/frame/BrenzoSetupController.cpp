@@ -29,7 +29,10 @@ constexpr double kDisableOverlaySeconds = 1.5;
 constexpr char kDeviceIdKey[] = "brenzo_deviceId";
 
 void ShowRecommendations() {
-  if (auto* home = BrenzoHomeGameScreen::Instance()) home->ShowGameRecommendation();
+  auto* home = BrenzoHomeGameScreen::Instance();
+  if (!home) return;
+  Frame().SetBackgroundVisible(false);
+  home->ShowGameRecommendation();
 }
 
 }  // namespace
@@ -102,7 +105,10 @@ void BrenzoSetupController::RestartScene() {
 void BrenzoSetupController::FetchGameRecommendation() {
   if (auto* home = BrenzoHomeGameScreen::Instance()) {
     home->FetchAssetBundle();
-    if (home->AreAllImagesLoaded()) return WorkingScreen().Release();
+    if (home->AreAllImagesLoaded()) {
+      SetBackgroundVisible(false);
+      return WorkingScreen().Release();
+    }
   }
   FetchGameRecommendationNow();
 }

@@ -30,7 +30,6 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
 
   ~QtVideoPlayer() override {
     Stop();
-    _media.setVideoOutput(nullptr);
     _view.Destroy();
   }
 

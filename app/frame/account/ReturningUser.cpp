@@ -5,6 +5,7 @@
 #include "app/frame/account/SendAuthorised.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/frame/notices/FailNotice.h"
+#include "app/home/BrenzoHomeGameScreen.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
@@ -112,10 +113,13 @@ void ReturningUser::OpenMainMenu() {
   Frame().LoadMainMenuPanels();
   if (_isZeroPlayer) {
     Frame().LoadQuestionsPanel(Subject::GetSubjectType(GetStringPrefs("SelectedSubject")));
-    WorkingScreen().Release();
+    // It comes up under the name entry, which makes the first child.
+    BrenzoHomeGameScreen::Instance()->ShowPanel();
     return;
   }
   if (!HasKey(DEFAULT_PLAYER)) SavePrefs(kAvatarShown, 1);
+  // The host game must not peep through before the home screen is up.
+  Frame().SetBackgroundVisible(true);
   Frame().FetchGameRecommendation();
   Frame().LoadQuestionsPanel(Account().SubjectType());
 }
