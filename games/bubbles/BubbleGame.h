@@ -10,7 +10,7 @@ class Playfield;
 
 // The bubble shooter: the way from its level map through a level and back, and the question series along that way.
 // It holds still while the learning interface is on.
-class BubbleGame : public Component {
+class BubbleGame : public Component, public Singleton<BubbleGame> {
  public:
   static constexpr int kExtraShots = 5;
   static constexpr int kExtraShotsPrice = 10;

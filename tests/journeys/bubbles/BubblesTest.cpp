@@ -1,0 +1,55 @@
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
+#include "games/bubbles/BubbleGame.h"
+#include "tests/games/bubbles/Player.h"
+#include "tests/games/bubbles/Shooting.h"
+#include "tests/support/journey/HomeSteps.h"
+#include "tests/support/journey/Journey.h"
+
+namespace brenzo::bubbles {
+namespace {
+
+class BubblesJourney : public Journey {
+ protected:
+  void LaunchToMap() {
+    Launch();
+    ReachHome(ui);
+    ui.Tap("HomePanel/PlayButton");
+    ui.WaitUntilTappable("LevelMap/Level1");
+  }
+};
+
+TEST_F(BubblesJourney, AChildWinsALevelAndFindsItWonAfterARestart) {
+  SignIn({.children = {{}}});
+  LaunchToMap();
+  KeepShot(ui, "bubbles-journey-map");
+
+  // The first level comes without questions.
+  Random::Seed(1);
+  ui.Tap("Level1");
+  while (!ui.IsShowing("LevelWon") && !ui.IsShowing("OutOfShots")) {
+    ShootAt(ui, BestAngle(*BubbleGame::Instance()->CurrentRound()));
+    ui.Wait(2.5);
+  }
+  const QString coins = ui.Text("LevelScreen/PurseCoins");
+  EXPECT_GT(coins.toInt(), 0);
+  EXPECT_TRUE(sounds.contains("bubble_win"));
+  ui.Tap("LevelWon/ToMapButton");
+
+  // The hidden home screen may keep a timer, but nothing asks for frame after frame.
+  int busyFrames = 0;
+  ui.Until(
+      [&] {
+        busyFrames += MainLoop().TimeToNextFrame().value_or(1) <= Loop::kFrameSeconds;
+        return false;
+      },
+      30);
+  EXPECT_LT(busyFrames, 10);
+
+  LaunchToMap();
+  EXPECT_EQ(ui.Text("LevelMap/PurseCoins"), coins);
+  EXPECT_TRUE(ui.Find("Level2").IsInteractable());
+}
+
+}  // namespace
+}  // namespace brenzo::bubbles
