@@ -1,0 +1,119 @@
+// The question controller's wrong-answer limit and its change of subtopic.
+
+#include "app/frame/BrenzoSetupController.h"
+#include "app/frame/account/SdkGameManager.h"
+#include "app/frame/account/SendAuthorised.h"
+#include "app/frame/notices/BrenzoPopUp.h"
+#include "app/frame/notices/BrenzoWorkingScreen.h"
+#include "app/questions/BrenzoQuestionsBase.h"
+#include "sdk/core/records/Question.h"
+#include "sdk/manager/SdkCache.h"
+#include "sdk/manager/facades/PlayerInterface.h"
+
+namespace brenzo {
+namespace {
+
+constexpr int kDefaultWrongAnswerLimit = 2;
+// Lets the child see the answer marked before the overlay covers it.
+constexpr double kSecondsBeforeChange = 0.5;
+constexpr double kSecondsAfterChange = 0.1;
+
+}  // namespace
+
+void BrenzoQuestionsBase::HandleConsecutiveNumber(const QString& subtopicID, const Question& currentQuestion) {
+  const bool sameRun = subtopicID.isEmpty() || subtopicID == currentQuestion.subtopicId;
+  consecutiveWrongAnswer = sameRun ? consecutiveWrongAnswer + 1 : 1;
+  subtopicName = currentQuestion.subtopicId;
+  Log::Info(QString("Wrong answers in a row: %1").arg(consecutiveWrongAnswer));
+  PlayerInterface::GetInstance().HasToMoveNextSubtopic(false);
+  HaveToChangeSubtopicOrGrade(consecutiveWrongAnswer);
+}
+
+void BrenzoQuestionsBase::EndWrongAnswerRun() {
+  consecutiveWrongAnswer = 0;
+  subtopicName.clear();
+  PlayerInterface::GetInstance().HasToMoveNextSubtopic(false);
+}
+
+void BrenzoQuestionsBase::HaveToChangeSubtopicOrGrade(int noOfwrongAnswer) {
+  subtopicWillChange = false;
+  consecutiveWrongAnswer = noOfwrongAnswer;
+  const int configured = Sdk().ConsecutiveWrongAns();
+  if (noOfwrongAnswer < (configured == 0 ? kDefaultWrongAnswerLimit : configured)) return;
+
+  SendSolution(false);
+  consecutiveWrongAnswer = 0;
+  subtopicWillChange = true;
+  if (Account().SubjectType() != SubjectType::Math) return;
+
+  Account().ResetQuestionIndex();
+  _change = Change::Announced;
+  if (Frame().GetBrenzoSettings().TestServerEnabled) {
+    PopUp().ShowPopUp(this, "NEXTSUBTOPIC", "2 consecutive wrong answer, so moving for next subtopic",
+                      {"OKAY", [this] { UpdateSubtopicBehindOverlay(); }}, true);
+  } else {
+    Start(BuySomeTimeToUpdateTopic());
+  }
+}
+
+Routine BrenzoQuestionsBase::BuySomeTimeToUpdateTopic() {
+  co_await Seconds(kSecondsBeforeChange);
+  UpdateSubtopicBehindOverlay();
+}
+
+void BrenzoQuestionsBase::UpdateSubtopicBehindOverlay() {
+  // A child who has left meanwhile is still moved on, unseen.
+  if (!_seriesEnded) WorkingScreen().ShowFrozen();
+  UpdateSubtopic();
+}
+
+void BrenzoQuestionsBase::UpdateSubtopicNow() {
+  if (std::exchange(_change, Change::Requested) == Change::Requested) return;
+  const std::optional<QString> next = Sdk().GetNextSubtopic();
+  if (!next) return LeaveSeries("There is no next subtopic.");
+  if (++_idleChanges > std::ssize(Cache().progressionList.questionprogressionlist))
+    return LeaveSeries("No subtopic has a question that can be shown.");
+
+  Log::Info("Next subtopic: " + *next);
+  const BrenzoPlayerChangeSubtopicAPIBody body{.id = Sdk().GetCurrentPlayerID(), .subtopic_id = *next};
+  SendAuthorised(this, &BrenzoDLLManager::PlayerChangeSubtopic, body)
+      .OnSuccess(this, [this] { ChangeSubtopicSuccess(); })
+      .OnFailure(this, LeaveOnFailure("Changing the subtopic"));
+}
+
+void BrenzoQuestionsBase::ChangeSubtopicSuccess() {
+  SendAuthorised(this, &BrenzoDLLManager::GetPlayerCurrentSubtopic, QString::number(Sdk().GetCurrentPlayerID()))
+      .OnSuccess(this, [this] { OnSuccessPlayerSubtopic(); })
+      .OnFailure(this, LeaveOnFailure("Fetching the subtopic"));
+}
+
+void BrenzoQuestionsBase::OnSuccessPlayerSubtopic() {
+  const BrenzoFetchQuestAPIBody body{.subtopic_id = Sdk().GetCurrentPlayerSubtopicID()};
+  SendAuthorised(this, &BrenzoDLLManager::GetQuestFromCurrSubtopic, body)
+      .OnSuccess(this, [this] { Start(ShowQuestionsNow()); })
+      .OnFailure(this, LeaveOnFailure("Fetching the questions"));
+}
+
+std::function<void(const Failure&)> BrenzoQuestionsBase::LeaveOnFailure(const QString& step) {
+  return [this, step](const Failure& failure) {
+    LeaveSeries(QString("%1 failed with status %2.").arg(step).arg(failure.status));
+  };
+}
+
+Routine BrenzoQuestionsBase::ShowQuestionsNow() {
+  co_await Seconds(kSecondsAfterChange);
+  _change = Change::None;
+  Account().ResetQuestionIndex();
+  ResetNextQuestion();
+  // A series whose start panel still shows will ask by itself.
+  if (_seriesEnded || (_backdrop && !_backdrop.IsVisible())) co_return;
+  WorkingScreen().Release();
+  AskFromNewSubtopic();
+}
+
+void BrenzoQuestionsBase::AskFromNewSubtopic() {
+  ClearQuestion();
+  AskQuestion();
+}
+
+}  // namespace brenzo

@@ -1,0 +1,44 @@
+import QtQuick
+import Kit
+
+Item {
+    objectName: "BrenzoShop"
+    anchors.fill: parent
+
+    Page {
+        objectName: "ShopPanel"
+        visible: false
+        scenery: "sunset"
+
+        Grid {
+            anchors.centerIn: parent
+            columns: Theme.portrait ? 1 : 2
+            spacing: Theme.margin
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+
+            Column {
+                objectName: "Avatar"
+                width: 700
+                spacing: Theme.gap
+
+                SpeechBubble {
+                    width: parent.width
+                    height: Theme.childControl
+
+                    Title { objectName: "ExtraCoinText"; anchors.fill: parent; bestFit: true }
+                }
+                Picture { objectName: "Image"; width: parent.width; height: 400 }
+            }
+            Column {
+                objectName: "ItemPanel"
+                spacing: Theme.gap + Theme.depth
+
+                CoinPack { objectName: "small"; maxQuestions: 5; art: "Art/coin"; tone: "sky" }
+                CoinPack { objectName: "medium"; maxQuestions: 15; art: "Art/coins"; tone: "teal" }
+                CoinPack { objectName: "large"; maxQuestions: 30; art: "Art/gift"; tone: "pink" }
+            }
+        }
+        IconButton { objectName: "CloseShopButton"; x: Theme.gap; y: Theme.gap; glyph: "close"; text: "Close" }
+    }
+}
