@@ -1,0 +1,17 @@
+import QtQuick
+import Kit
+
+// A tick or a cross on its parent's corner, so that right and wrong differ in more than colour.
+Badge {
+    // "right", "wrong" or "".
+    property string verdict
+    property bool inset: false
+
+    objectName: "VerdictMark"
+    anchors { right: parent.right; top: parent.top; margins: inset ? Theme.depth : -Theme.smallGap }
+    z: 1
+    visible: verdict !== ""
+    size: Theme.iconSize + (inset ? 0 : Theme.gap)
+    glyph: verdict === "wrong" ? "close" : "tick"
+    tone: verdict === "wrong" ? "berry" : "leaf"
+}
