@@ -10,6 +10,7 @@
 #include "app/home/HomeReports.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/audio/BrenzoAudioManager.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
 
 namespace brenzo {
 namespace {
@@ -100,14 +101,14 @@ Routine StartChain::Finish(bool tracing) {
 }
 
 void StartChain::StartSeries(bool tracing) {
-  // WIRE questions: auto* rewards = BrenzoRewardSystem::Instance();
+  auto* rewards = BrenzoRewardSystem::Instance();
   if (tracing) {
-    // WIRE questions: if (rewards) rewards->StartCompulsoryQuestions("compulsory", kQuestionCount, kRewardValue);
+    if (rewards) rewards->StartCompulsoryQuestions("compulsory", kQuestionCount, kRewardValue);
     ReleaseForQuestions();
   } else {
     WorkingScreen().ToggleWorkingScreen(true);
     After(kReleaseSeconds, ReleaseForQuestions);
-    // WIRE questions: if (rewards) rewards->StartShopQuestions("shop", kQuestionCount, kRewardValue);
+    if (rewards) rewards->StartShopQuestions("shop", kQuestionCount, kRewardValue);
   }
   FetchAssetBundle();
 }

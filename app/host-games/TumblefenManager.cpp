@@ -4,12 +4,15 @@
 #include "app/frame/Scenes.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "engine/scene/Layers.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
+#include "app/questions/shop/BrenzoShop.h"
+#include "app/questions/rewards/PlayFrequencyCounter.h"
 
 namespace brenzo {
 namespace {
 
-[[maybe_unused]] constexpr float kCoinValue = 1;
-[[maybe_unused]] constexpr float kReviveGoal = 2;
+constexpr float kCoinValue = 1;
+constexpr float kReviveGoal = 2;
 constexpr int kShortShopSeries = 2;
 constexpr int kLongShopSeries = 100;
 
@@ -22,28 +25,25 @@ TumblefenManager::TumblefenManager() : Component("app/host-games/TumblefenManage
 void TumblefenManager::OnCreate() { Create<DontDestroy>(Root()); }
 
 void TumblefenManager::AskCompulsoryQuestion() {
-  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartCompulsoryQuestions("repulsory",
-  // 1, kCoinValue);
+  if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartCompulsoryQuestions("repulsory", 1, kCoinValue);
 }
 
 void TumblefenManager::AskReviveQuestion() {
   if (!MayAct()) return;
-  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive",
-  // kReviveGoal, 0, kCoinValue);
+  if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinValue);
 }
 
 void TumblefenManager::AskShopQuestion() { AskShopQuestions(kShortShopSeries); }
 void TumblefenManager::AskHundredShopQuestions() { AskShopQuestions(kLongShopSeries); }
 
-void TumblefenManager::AskShopQuestions([[maybe_unused]] int count) {
+void TumblefenManager::AskShopQuestions(int count) {
   if (!MayAct()) return;
-  // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions("shop", count,
-  // kCoinValue);
+  if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions("shop", count, kCoinValue);
 }
 
 void TumblefenManager::OpenShop() {
   if (!MayAct()) return;
-  // WIRE questions: if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
+  if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
 }
 
 void TumblefenManager::BackToMathlab() {
@@ -57,7 +57,7 @@ void TumblefenManager::TestCrossPromotion() {
 
 void TumblefenManager::TogglePlaying() {
   if (!MayAct()) return;
-  // WIRE questions: if (!_isPlaying && !PlayFrequencyCounter::Instance().TrackQuestionFrequency()) return;
+  if (!_isPlaying && !PlayFrequencyCounter::Instance().TrackQuestionFrequency()) return;
   _isPlaying = !_isPlaying;
   TogglePlayButtonText.SetText(_isPlaying ? "Stop Playing" : "Start Playing");
 }

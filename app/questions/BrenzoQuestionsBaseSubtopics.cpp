@@ -105,9 +105,10 @@ Routine BrenzoQuestionsBase::ShowQuestionsNow() {
   _change = Change::None;
   Account().ResetQuestionIndex();
   ResetNextQuestion();
-  // A series whose start panel still shows will ask by itself.
-  if (_seriesEnded || (_backdrop && !_backdrop.IsVisible())) co_return;
+  if (_seriesEnded) co_return;
   WorkingScreen().Release();
+  // A series whose start panel still shows will ask by itself.
+  if (_backdrop && !_backdrop.IsVisible()) co_return;
   AskFromNewSubtopic();
 }
 

@@ -1,25 +1,24 @@
 #include "games/bubbles/LearningLayer.h"
 
 #include "app/host-games/TumblefenManager.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
 
 namespace brenzo::bubbles {
 namespace {
 
 class BrenzoLearningLayer : public LearningLayer {
  public:
-  // WIRE questions: return BrenzoRewardSystem's RewardEvent, and drop _rewardEvent.
-  Event<QString, float>& RewardEvent() override { return _rewardEvent; }
+  Event<QString, float>& RewardEvent() override { return BrenzoRewardSystem::RewardEvent; }
 
-  void StartCompulsoryQuestions(const QString& rewardId, [[maybe_unused]] int questions,
-                                [[maybe_unused]] float coinsPerQuestion) override {
-    // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) return
-    // rewards->StartCompulsoryQuestions(...);
-    //  With nobody to ask, the child may play.
+  void StartCompulsoryQuestions(const QString& rewardId, int questions,
+                                float coinsPerQuestion) override {
+    if (auto* rewards = BrenzoRewardSystem::Instance()) return rewards->StartCompulsoryQuestions(rewardId, questions, coinsPerQuestion);
+    // With nobody to ask, the child may play.
     RewardEvent().Raise(rewardId, 0);
   }
 
-  void StartReviveQuestions(const QString&, float, float, float) override {
-    // WIRE questions: if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions(...);
+  void StartReviveQuestions(const QString& rewardId, float goal, float current, float coinsPerQuestion) override {
+    if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions(rewardId, goal, current, coinsPerQuestion);
   }
 
   void OpenShop() override {
@@ -29,9 +28,6 @@ class BrenzoLearningLayer : public LearningLayer {
   void ShowParentsPanel() override {
     // WIRE parents: ShowMathlabScript's DisplayMathlabScreenPanel().
   }
-
- private:
-  Event<QString, float> _rewardEvent;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "app/questions/shop/BrenzoShop.h"
+#include "app/questions/math/BrenzoQuestionsMath.h"
 
 namespace brenzo {
 namespace {
@@ -16,17 +18,17 @@ Node CreateMainMenu() {
   const Node menu = Node::Load("app/frame/panels/MainMenuPanel.qml", LayerNode(Layer::MenuPanels));
   Create<BrenzoHomeGameScreen>(menu);
   Create<BrenzoCrossPromotion>(menu);
-  // WIRE questions: Create<BrenzoShop>(menu);
+  Create<BrenzoShop>(menu);
   // WIRE parents: Create<BrenzoMathlab>(menu);
   // WIRE accounts: Create<BrenzoPickPlayer>(menu); Create<BrenzoPlayerCreator>(menu); the change-password screen
   return menu;
 }
 
 Node CreateQuestions(SubjectType type) {
-  [[maybe_unused]] const Node layer = LayerNode(Layer::QuestionPanels);
+  const Node layer = LayerNode(Layer::QuestionPanels);
   switch (type) {
     case SubjectType::Math:
-      // WIRE questions: return Create<...>(layer)->Root();
+      return Create<BrenzoQuestionsMath>(layer)->Root();
     case SubjectType::Programming:
       // WIRE coding: return Create<...>(layer)->Root();
     case SubjectType::PreSchool:
@@ -114,8 +116,8 @@ void PanelSet::LoadMainMenuShowMathlab() {
 }
 
 void PanelSet::LoadQuestionsPanel(SubjectType type) {
-  // WIRE questions: const BrenzoQuestionsBase* live = BrenzoQuestionsBase::Instance();
-  // WIRE questions: if (_questions && !_questions.IsBeingDestroyed() && live && live->GetSubjectType() == type) return;
+  const BrenzoQuestionsBase* live = BrenzoQuestionsBase::Instance();
+  if (_questions && !_questions.IsBeingDestroyed() && live && live->GetSubjectType() == type) return;
   DestroyandLoadQuestionsPanel(type);
 }
 

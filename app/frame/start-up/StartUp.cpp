@@ -57,7 +57,6 @@ Routine StartUp::Run() {
   Create<BrenzoErrorView>();
   Create<BrenzoWorkingScreen>();
   StartServices();
-  // WIRE questions: set BrenzoQuestionsBase's RandomTopics to true (or let it start true, and delete this line)
   SetupBrenzo();
   WatchConnectivity();
   if (HasInternetConnection()) {
