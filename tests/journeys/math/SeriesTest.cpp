@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "tests/journeys/math/MathJourney.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(MathJourney, TheLearningButtonAsksOneQuestionAndReturnsHome) {
+  SignInAt();
+  Launch();
+  ReachHome(ui);
+  ui.Tap("HomePanel/LearningButton");
+  ReachQuestion(ui);
+  EXPECT_FALSE(ui.IsShowing("LockImage"));
+  AnswerQuestion(ui);
+  ui.WaitFor("EndPanel");
+  KeepShot(ui, "math-end-home");
+  ui.Tap("EndPanel/YesButton");
+  ReachHome(ui);
+  EXPECT_THAT(paid, ElementsAre("shop 1"));
+  EXPECT_TRUE(LearningUI().IsEnabled());
+}
+
+TEST_F(MathJourney, EveryFewLevelsACompulsorySeriesPaysIntoThePurse) {
+  server.SetConfig("CompulsoryFrequency", 2);
+  SignInAt();
+  LaunchToGame();
+  const int before = Purse();
+  for (const int count : {1, 2}) {
+    ui.Tap("LevelMap/Level1");
+    EXPECT_EQ(Prefs().GetInt("COM_FREQ"), count);
+    ui.Tap("LeaveLevelButton");
+  }
+  ui.Tap("LevelMap/Level1");
+  EXPECT_EQ(Prefs().GetInt("COM_FREQ"), 0);
+  EXPECT_EQ(ui.Text("StartPanel/StartText"), "2 Questions = Play");
+  EXPECT_FALSE(ui.IsShowing("StartPanel/NoButton"));
+  KeepShot(ui, "math-start-compulsory");
+  ui.Tap("StartPanel/YesButton");
+  ReachQuestion(ui);
+  EXPECT_FALSE(ui.IsShowing("InfoPanel/CancelButton"));
+  for (const bool right : {true, false, true}) AnswerQuestion(ui, right);
+  EXPECT_EQ(ui.Text("EndPanel/ProgressText"), "100%");
+  KeepShot(ui, "math-end-compulsory");
+  ui.Tap("EndPanel/YesButton");
+
+  ui.WaitFor("LevelScreen");
+  EXPECT_THAT(paid, ElementsAre("compulsoryQuestions 0", "compulsoryQuestions 0", "compulsoryQuestions 4"));
+  EXPECT_EQ(Purse(), before + 4);
+  EXPECT_EQ(Count("GameUnlocked"), 1);
+  EXPECT_FALSE(LearningUI().IsEnabled());
+}
+
+TEST_F(MathJourney, AReviveSeriesPaysWhatWasEarnedHoweverItEnds) {
+  SignInAt();
+  LaunchToGame();
+  Rewards().StartReviveQuestions("declined", 10, 3, 2);
+  EXPECT_EQ(ui.Text("StartPanel/StartText"), "4 Questions = Revive");
+  KeepShot(ui, "math-start-revive");
+  ui.Tap("StartPanel/NoButton");
+  EXPECT_EQ(Count("CancelBtnFromReviveScreen"), 1);
+
+  Rewards().StartReviveQuestions("left", 10, 3, 2);
+  ui.Tap("StartPanel/YesButton");
+  AnswerQuestion(ui);
+  ReachQuestion(ui);
+  ui.Tap("InfoPanel/CancelButton");
+  ui.Tap("CancelPanel/CloseButton");
+  ui.Tap("InfoPanel/CancelButton");
+  KeepShot(ui, "math-cancel");
+  ui.Tap("CancelPanel/GiveUpButton");
+  EXPECT_FALSE(ui.IsShowing("CancelPanel") || ui.IsShowing("QuestionPanel") || LearningUI().IsEnabled());
+  EXPECT_EQ(Count("ReviveScreenGameUnlocked"), 0);
+
+  Rewards().StartReviveQuestions("finished", 4, 0, 2);
+  ui.Tap("StartPanel/YesButton");
+  for (const bool right : {true, true}) AnswerQuestion(ui, right);
+  ui.Tap("EndPanel/YesButton");
+  EXPECT_EQ(Count("ReviveScreenGameUnlocked"), 1);
+  EXPECT_THAT(paid, ElementsAre("declined 0", "left 2", "finished 4"));
+}
+
+TEST_F(MathJourney, NoSeriesStartsOfflineOrWithoutAValue) {
+  SignInAt();
+  LaunchToGame();
+  Rewards().StartReviveQuestions("revive", 10, 0, 0);
+  Rewards().StartShopQuestions("pack", 0, 10);
+  device.SetReachable(false);
+  Rewards().StartReviveQuestions("revive", 10, 0, 2);
+  Rewards().StartShopQuestions("pack", 2, 10);
+  ui.Wait(1);
+  EXPECT_FALSE(Rewards().IsShowing() || ui.IsShowing("QuestionPanel") || ui.IsShowing("WorkingScreen"));
+  EXPECT_TRUE(paid.isEmpty());
+}
+
+TEST_F(MathJourney, ACoinPackIsResumedAfterARestartAndPaidOnce) {
+  SignInAt();
+  LaunchToGame();
+  const int before = Purse();
+  ui.Tap("LevelMap/PurseButton");
+  EXPECT_EQ(ui.Text("large/QuestionCountText"), "30 Questions");
+  Hammer("ShopPanel/small", 3);
+  for (const bool right : {true, true, false, true}) AnswerQuestion(ui, right);
+  ReachQuestion(ui);
+  ui.Tap("InfoPanel/CancelButton");
+  EXPECT_TRUE(paid.isEmpty());
+  EXPECT_EQ(Count("QuestionScreen_reached"), 5);
+
+  LaunchToGame();
+  ui.Tap("LevelMap/PurseButton");
+  EXPECT_EQ(ui.Text("small/QuestionCountText"), "3/5 Questions");
+  KeepShot(ui, "math-shop");
+  ui.Tap("ShopPanel/small");
+  for (const bool right : {true, true}) AnswerQuestion(ui, right);
+  ui.Tap("EndPanel/YesButton");
+  EXPECT_EQ(ui.Text("small/QuestionCountText"), "5 Questions");
+  ui.Tap("CloseShopButton");
+  EXPECT_THAT(paid, ElementsAre("goldsmall 30"));
+  EXPECT_EQ(Purse(), before + 30);
+  EXPECT_FALSE(LearningUI().IsEnabled());
+}
+
+TEST_F(MathJourney, LeavingJustAfterAnAnswerSubmitsItAndBringsNothingUp) {
+  SignInAt();
+  LaunchToGame();
+  Rewards().StartReviveQuestions("revive", 2, 0, 2);
+  ui.Tap("StartPanel/YesButton");
+  EnterAnswer(ui, true);
+  ui.Tap(ConfirmButton(ui));
+  ui.Tap("InfoPanel/CancelButton");
+  ui.Tap("CancelPanel/GiveUpButton");
+  ui.Wait(3);
+  EXPECT_EQ(RequestCount(kSolution), 1);
+  EXPECT_FALSE(Rewards().IsShowing() || ui.IsShowing("QuestionPanel") || ui.IsShowing("Backdrop"));
+  EXPECT_THAT(paid, ElementsAre("revive 2"));
+}
+
+}  // namespace
+}  // namespace brenzo
