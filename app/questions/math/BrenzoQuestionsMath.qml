@@ -44,6 +44,7 @@ Item {
                     anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom; margins: Theme.gap; topMargin: Theme.smallGap }
 
                     Rectangle {
+                        id: standalone
                         objectName: "StandaloneVisualPanel"
                         anchors.fill: parent
                         radius: Theme.smallRadius
@@ -58,8 +59,8 @@ Item {
                                 objectName: modelData
                                 x: Theme.gap
                                 y: Theme.gap
-                                width: parent.width - 2 * x
-                                height: parent.height - 2 * y
+                                width: standalone.width - 2 * x
+                                height: standalone.height - 2 * y
                                 size: Theme.hugeSize
                                 bold: true
                                 bestFit: true

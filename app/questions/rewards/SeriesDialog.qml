@@ -43,6 +43,7 @@ Rectangle {
                 spacing: parent.spacing
 
                 Rectangle {
+                    id: scene
                     objectName: "AvatarBackground"
                     width: parent.width
                     height: Theme.portrait ? 620 : 380
@@ -56,9 +57,9 @@ Rectangle {
                         Picture {
                             required property var modelData
 
-                            x: modelData[0] * parent.width
-                            y: modelData[1] * parent.height
-                            width: modelData[2] * parent.height
+                            x: modelData[0] * scene.width
+                            y: modelData[1] * scene.height
+                            width: modelData[2] * scene.height
                             height: width
                             rotation: 60 * (modelData[0] - 0.5)
                             source: "Art/star"

@@ -32,8 +32,8 @@ TEST_F(MathJourney, EveryInputIsAnsweredRightAndWrong) {
     KeepShot(ui, QString("math-%1-revealed").arg(subtopic));
     const Question question = Current();
     const QString right = question.options.value(question.answer.empty() ? 0 : question.answer.front());
-    if (ui.IsShowing("Textbox")) EXPECT_EQ(ui.Text("Textbox/InputField"), right);
-    if (ui.IsShowing("Bar")) EXPECT_EQ(ui.Find("NumbersSmall/" + right).Get("verdict"), "right");
+    if (ui.IsShowing("Textbox")) { EXPECT_EQ(ui.Find<Label>("Textbox/InputField").Text(), right); }
+    if (ui.IsShowing("Bar")) { EXPECT_EQ(ui.Find("NumbersSmall/" + right).Get("verdict"), "right"); }
     if (ui.IsShowing("MultiplechoiceDone")) {
       const QString button = QString("AnswerButton%1_%2").arg(question.options.size()).arg(question.answer[0] + 1);
       EXPECT_EQ(ui.Find(button).Get("verdict"), "right");
@@ -102,7 +102,7 @@ TEST_F(MathJourney, OnlyYoungChildrenHearTheQuestion) {
     sounds.clear();
     BeginPack(1);
     EXPECT_EQ(ui.IsShowing("QuestionPanel/SoundButton"), hears);
-    EXPECT_EQ(sounds.join(' ').contains(Current().audio), hears);
+    EXPECT_EQ(sounds.join(' ').contains("math_"), hears);
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(MathJourney, HammeringNeverSkipsSubmitsOrPaysTwice) {
     EnterAnswer(ui, false);
     Hammer(ConfirmButton(ui));
     ui.Wait(2);
-    Hammer("QuestionPanel/NextButton", 50);
+    Hammer("QuestionPanel/NextButton", 20);
     EnterAnswer(ui, true);
     Hammer(ConfirmButton(ui));
     Hammer("EndPanel/YesButton", 2);

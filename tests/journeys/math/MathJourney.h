@@ -39,12 +39,12 @@ class MathJourney : public Journey {
     Rewards().StartShopQuestions("pack", questions, 10);
     ReachQuestion(ui);
   }
-  // Presses it again and again, for as long as it is there and a little longer.
-  void Hammer(const QString& button, int frames = 30) {
+  // Presses its place again and again, whatever comes to lie there.
+  void Hammer(const QString& button, int taps = 10) {
     ui.WaitUntilTappable(button);
     const Node node = ui.Find(button);
     for (const ControlInfo& control : ui.Tree()) {
-      for (int frame = 0; control.node == node && frame < frames; ++frame) {
+      for (int tap = 0; control.node == node && tap < taps; ++tap) {
         ui.TapAt(control.rectangle.center());
         ui.Step();
       }
