@@ -8,9 +8,9 @@
 #include "app/frame/notices/FailNotice.h"
 #include "app/home/HomeInput.h"
 #include "app/home/HomeReports.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/audio/BrenzoAudioManager.h"
-#include "app/questions/rewards/BrenzoRewardSystem.h"
 
 namespace brenzo {
 namespace {

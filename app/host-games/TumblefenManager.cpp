@@ -3,10 +3,10 @@
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/Scenes.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
-#include "engine/scene/Layers.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
-#include "app/questions/shop/BrenzoShop.h"
 #include "app/questions/rewards/PlayFrequencyCounter.h"
+#include "app/questions/shop/BrenzoShop.h"
+#include "engine/scene/Layers.h"
 
 namespace brenzo {
 namespace {
@@ -30,7 +30,8 @@ void TumblefenManager::AskCompulsoryQuestion() {
 
 void TumblefenManager::AskReviveQuestion() {
   if (!MayAct()) return;
-  if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinValue);
+  if (auto* rewards = BrenzoRewardSystem::Instance())
+    rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinValue);
 }
 
 void TumblefenManager::AskShopQuestion() { AskShopQuestions(kShortShopSeries); }

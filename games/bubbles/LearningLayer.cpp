@@ -10,15 +10,16 @@ class BrenzoLearningLayer : public LearningLayer {
  public:
   Event<QString, float>& RewardEvent() override { return BrenzoRewardSystem::RewardEvent; }
 
-  void StartCompulsoryQuestions(const QString& rewardId, int questions,
-                                float coinsPerQuestion) override {
-    if (auto* rewards = BrenzoRewardSystem::Instance()) return rewards->StartCompulsoryQuestions(rewardId, questions, coinsPerQuestion);
+  void StartCompulsoryQuestions(const QString& rewardId, int questions, float coinsPerQuestion) override {
+    if (auto* rewards = BrenzoRewardSystem::Instance())
+      return rewards->StartCompulsoryQuestions(rewardId, questions, coinsPerQuestion);
     // With nobody to ask, the child may play.
     RewardEvent().Raise(rewardId, 0);
   }
 
   void StartReviveQuestions(const QString& rewardId, float goal, float current, float coinsPerQuestion) override {
-    if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartReviveQuestions(rewardId, goal, current, coinsPerQuestion);
+    if (auto* rewards = BrenzoRewardSystem::Instance())
+      rewards->StartReviveQuestions(rewardId, goal, current, coinsPerQuestion);
   }
 
   void OpenShop() override {

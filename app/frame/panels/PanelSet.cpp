@@ -4,11 +4,11 @@
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "app/questions/math/BrenzoQuestionsMath.h"
+#include "app/questions/shop/BrenzoShop.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
-#include "app/questions/shop/BrenzoShop.h"
-#include "app/questions/math/BrenzoQuestionsMath.h"
 
 namespace brenzo {
 namespace {

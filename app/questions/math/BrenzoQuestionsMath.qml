@@ -64,7 +64,8 @@ Item {
                                 size: Theme.hugeSize
                                 bold: true
                                 bestFit: true
-                                prefersOneLine: true
+                                // Things to count may wrap, and so stay large.
+                                prefersOneLine: spokenText.trim() !== ""
                             }
                         }
                     }

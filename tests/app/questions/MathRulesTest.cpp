@@ -16,9 +16,9 @@ TEST(MathRules, AQuestionGetsItsInputOrAFault) {
     int answer;
     std::optional<AnswerType> input;
   } cases[] = {
-      {"textbox", {"2.5"}, 0, InputField},       {"textbox", {"TRUE", "FALSE"}, 1, MultiChoice},
-      {"bar", {"0", "7", "20"}, 1, Slider},      {"bar", {"0.5", "7"}, 1, std::nullopt},
-      {"bar", {"7", "7"}, 1, std::nullopt},      {"bar", {"-2000000000", "2000000000"}, 1, std::nullopt},
+      {"textbox", {"2.5"}, 0, InputField},         {"textbox", {"TRUE", "FALSE"}, 1, MultiChoice},
+      {"bar", {"0", "7", "20"}, 1, Slider},        {"bar", {"0.5", "7"}, 1, std::nullopt},
+      {"bar", {"7", "7"}, 1, std::nullopt},        {"bar", {"-2000000000", "2000000000"}, 1, std::nullopt},
       {"", {"1", "2", "3", "4"}, 0, std::nullopt}, {"", {"1", "2"}, -1, std::nullopt},
   };
   for (const auto& [method, options, answer, input] : cases) {

@@ -32,8 +32,12 @@ TEST_F(MathJourney, EveryInputIsAnsweredRightAndWrong) {
     KeepShot(ui, QString("math-%1-revealed").arg(subtopic));
     const Question question = Current();
     const QString right = question.options.value(question.answer.empty() ? 0 : question.answer.front());
-    if (ui.IsShowing("Textbox")) { EXPECT_EQ(ui.Find<Label>("Textbox/InputField").Text(), right); }
-    if (ui.IsShowing("Bar")) { EXPECT_EQ(ui.Find("NumbersSmall/" + right).Get("verdict"), "right"); }
+    if (ui.IsShowing("Textbox")) {
+      EXPECT_EQ(ui.Find<Label>("Textbox/InputField").Text(), right);
+    }
+    if (ui.IsShowing("Bar")) {
+      EXPECT_EQ(ui.Find("NumbersSmall/" + right).Get("verdict"), "right");
+    }
     if (ui.IsShowing("MultiplechoiceDone")) {
       const QString button = QString("AnswerButton%1_%2").arg(question.options.size()).arg(question.answer[0] + 1);
       EXPECT_EQ(ui.Find(button).Get("verdict"), "right");
@@ -120,6 +124,7 @@ TEST_F(MathJourney, HammeringNeverSkipsSubmitsOrPaysTwice) {
     Hammer(ConfirmButton(ui));
     ui.Wait(2);
     Hammer("QuestionPanel/NextButton", 20);
+    ui.Wait(2);
     EnterAnswer(ui, true);
     Hammer(ConfirmButton(ui));
     Hammer("EndPanel/YesButton", 2);

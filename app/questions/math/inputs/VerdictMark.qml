@@ -8,10 +8,10 @@ Badge {
     property bool inset: false
 
     objectName: "VerdictMark"
-    anchors { right: parent.right; top: parent.top; margins: inset ? Theme.depth : -Theme.smallGap }
+    anchors { right: parent.right; top: parent.top; margins: inset ? 0 : -Theme.smallGap }
     z: 1
     visible: verdict !== ""
-    size: Theme.iconSize + (inset ? 0 : Theme.gap)
+    size: inset ? Math.min(Theme.iconSize + Theme.gap, parent.width / 4) : Theme.iconSize + Theme.gap
     glyph: verdict === "wrong" ? "close" : "tick"
     tone: verdict === "wrong" ? "berry" : "leaf"
 }
