@@ -1,3 +1,5 @@
+#include "app/host-games/TumblefenManager.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "games/bubbles/BubbleGame.h"
@@ -5,6 +7,7 @@
 #include "tests/games/bubbles/Shooting.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/MathSteps.h"
 
 namespace brenzo::bubbles {
 namespace {
@@ -49,6 +52,27 @@ TEST_F(BubblesJourney, AChildWinsALevelAndFindsItWonAfterARestart) {
   LaunchToMap();
   EXPECT_EQ(ui.Text("LevelMap/PurseCoins"), coins);
   EXPECT_TRUE(ui.Find("Level2").IsInteractable());
+}
+
+TEST_F(BubblesJourney, QuestionsEarnMoreShots) {
+  SignIn({.children = {{}}});
+  LaunchToMap();
+  Random::Seed(1);
+  ui.Tap("Level1");
+  while (!ui.IsShowing("OutOfShots")) {
+    ShootAt(ui, 0);
+    ui.Wait(2.5);
+  }
+  ui.Tap("MoreShotsButton");
+  TumblefenManager::Instance()->AskShopQuestion();
+  EXPECT_TRUE(BrenzoRewardSystem::Instance()->IsReviveQuestions()) << "the companion waits for the learning interface";
+
+  ui.Tap("StartPanel/YesButton");
+  for (int question = 0; question < 5; ++question) AnswerQuestion(ui);
+  ui.Tap("EndPanel/YesButton");
+  ui.WaitUntilTappable("AimArea");
+  EXPECT_EQ(ui.Text("ShotsLeft"), "5");
+  EXPECT_EQ(ui.Text("LevelScreen/PurseCoins"), "0");
 }
 
 }  // namespace
