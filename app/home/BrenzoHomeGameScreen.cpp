@@ -1,6 +1,6 @@
 #include "app/home/BrenzoHomeGameScreen.h"
 
-// WIRE accounts: #include "app/accounts/avatars/Avatars.h"
+#include "app/accounts/avatars/Avatars.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
@@ -107,8 +107,8 @@ void BrenzoHomeGameScreen::UpdateScreenForPlayer() {
 
 void BrenzoHomeGameScreen::UpdateAvatarName() { ShowPlayer(Prefs().GetInt(AvatarKeyOf(Sdk().GetCurrentPlayerID()))); }
 
-void BrenzoHomeGameScreen::ShowPlayer([[maybe_unused]] int avatarIndex) {
-  // WIRE accounts: ShowAvatarWithIndex(avatarIndex, _avatarImage);
+void BrenzoHomeGameScreen::ShowPlayer(int avatarIndex) {
+  ShowAvatarWithIndex(avatarIndex, _avatarImage);
   _playerName.SetText(Sdk().GetCurrentPlayerName());
 }
 

@@ -1,7 +1,7 @@
 #include "app/home/entry/FirstPlayerEntry.h"
 
-// WIRE accounts: #include "app/accounts/avatars/Avatars.h"
-// WIRE accounts: #include "app/accounts/avatars/OnBoardingAvatarCreator.h"
+#include "app/accounts/avatars/Avatars.h"
+#include "app/accounts/avatars/OnBoardingAvatarCreator.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -26,7 +26,7 @@ constexpr double kScrolledFar = 0.8;
 
 std::optional<int> SelectedAvatar() {
   const auto index = ParseInt(Prefs().GetString(kSelectedAvatarKey));
-  return index && *index >= 0 && *index < 6 /* WIRE accounts: AvatarCount() */ ? index : std::nullopt;
+  return index && *index >= 0 && *index < AvatarCount() ? index : std::nullopt;
 }
 
 // Empty unless onboarding asked for one.
@@ -38,11 +38,7 @@ int ChosenGrade() {
 }
 
 BrenzoPlayerUpdateAPIBody UpdateBody(const QString& nickname, int avatarIndex) {
-  // WIRE accounts: const QuestionEntity& avatar = AvatarAt(avatarIndex);
-  const struct {
-    QString Name;
-    int gender = 0;
-  } avatar;
+  const QuestionEntity& avatar = AvatarAt(avatarIndex);
   return {.id = Sdk().GetCurrentPlayerID(),
           .nickname = nickname,
           .gender = avatar.gender == 0 ? "female" : "male",
@@ -78,9 +74,9 @@ FirstPlayerEntry::FirstPlayerEntry(const Node& parent) : Component("app/home/ent
 
 void FirstPlayerEntry::OnShown() {
   if (std::exchange(_hasPicker, true)) return;
-  // WIRE accounts: const Node picker = Create<OnBoardingAvatarCreator>(Find("AvatarHolder"))->Root();
-  const Node picker;
-  OnUserScroll(picker.As<ScrollArea>(), this, [this](QPointF position) { ScrollReactCallBack(position); });
+  const Node holder = Find("AvatarHolder");
+  Create<OnBoardingAvatarCreator>(holder);
+  OnUserScroll(holder.TryFind<ScrollArea>("AvatarScroll"), this, [this](QPointF position) { ScrollReactCallBack(position); });
 }
 
 void FirstPlayerEntry::ScrollReactCallBack(QPointF position) {
@@ -140,8 +136,7 @@ void FirstPlayerEntry::OnFailurePlayerCreated(const Failure& failure) {
 
 void FirstPlayerEntry::PostInterestData() {
   if (!Prefs().HasKey(kSelectedInterestKey) || Prefs().HasKey(BrenzoPlayerPrefs::POST_INTEREST)) return;
-  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(),
-                                         ParseInterests(Prefs().GetString(kSelectedInterestKey))};
+  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(), ParseInterests(Prefs().GetString(kSelectedInterestKey))};
   SendAuthorised(this, &BrenzoDLLManager::PlayerInterestSave, body)
       .OnSuccess(this, [] { Prefs().SetString(BrenzoPlayerPrefs::POST_INTEREST, BrenzoPlayerPrefs::DONE); })
       .OnFailure(this, [](const Failure& failure) { LogFailure("PlayerInterestSave", failure); });

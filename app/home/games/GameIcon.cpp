@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QUrl>
 
-// WIRE accounts: #include "app/accounts/gate/BrenzoParentalControl.h"
+#include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/home/HomeReports.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/device/Device.h"
@@ -20,15 +20,14 @@ std::vector<PromotedGame> PromotedGame::All() {
 }
 
 void OpenBehindGate(const Owner* owner, const QString& link) {
-  // WIRE accounts: auto* gate = BrenzoParentalControl::Instance();
-  // WIRE accounts: if (!gate) return;
+  auto* gate = BrenzoParentalControl::Instance();
+  if (!gate) return;
   const auto open = [link] {
     // A link may come from the backend, and must not start anything on this device.
     const QUrl url(link);
     if (!url.isRelative() && !url.isLocalFile()) ThisDevice().OpenUrl(link);
   };
-  // WIRE accounts: gate->ShowParentalControl(owner->Guard(open), [] {}, true);
-  owner->Guard(open);
+  gate->ShowParentalControl(owner->Guard(open), [] {}, true);
 }
 
 GameIcon::GameIcon(const Node& parent, const PromotedGame& game)

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-// WIRE accounts: #include "app/accounts/players/BrenzoPlayerCreator.h"
+#include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/mascots/Mascots.h"
@@ -21,8 +21,7 @@ constexpr double kCutOutSeconds = 0.3;
 constexpr QSizeF kCutOutMargin{100, 200};
 constexpr double kOutOfSight = 10000;
 
-// Where the pop-up's centre goes, in per cent of the screen from its lower left corner. Without `up` it keeps its
-// height.
+// Where the pop-up's centre goes, in per cent of the screen from its lower left corner. Without `up` it keeps its height.
 struct Place {
   int across;
   std::optional<int> up = {};
@@ -50,9 +49,8 @@ constexpr std::array<Step, TutorialManager::kStepCount> kSteps{{
 // Nobody sees a step that lies under the name entry or the profile editor.
 bool IsInSight() {
   const auto* home = BrenzoHomeGameScreen::Instance();
-  // WIRE accounts: const auto* editor = BrenzoPlayerCreator::Instance();
-  return !(home &&
-           home->IsAvatarSelectionShowing());  // WIRE accounts: && editor && !editor->IsCreatePlayerPanelActive()
+  const auto* editor = BrenzoPlayerCreator::Instance();
+  return !(home && home->IsAvatarSelectionShowing()) && editor && !editor->IsCreatePlayerPanelActive();
 }
 
 }  // namespace
@@ -107,8 +105,7 @@ void TutorialManager::ShowStep() {
     mascots->SetMascot(Mascots::kTutor);
     mascots->SetCharecterState(step.pose);
   }
-  if (IsInSight())
-    HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
+  if (IsInSight()) HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
 
   MoveCutOut();
   const Place& place = Session().isPortraitMode ? step.portrait : step.landscape;

@@ -20,6 +20,7 @@ class HomeJourney : public Journey {
   QString ParameterOf(const QString& event, const QString& name) const {
     return device.LastEvent(event).value().Parameter(name).value_or("(none)");
   }
+  void PassGate() { ui.Drag("ParentCheckPanel/Slider", {{0.08, 0.5}, {0.4, 0.5}, {0.7, 0.5}, {0.99, 0.5}}); }
   void ScrollToEnd(const QString& area) {
     for (int i = 0; i < 3; ++i) ui.Drag(area, {{0.5, 0.9}, {0.5, 0.8}, {0.5, 0.5}, {0.5, 0.1}});
     ui.Wait(1);

@@ -50,7 +50,7 @@ TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
   ui.WaitFor("MascotOldPos/Mascot");
 }
 
-TEST_F(HomeJourney, DISABLED_TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
+TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
   ui.Tap("GameButton");
   EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
@@ -68,7 +68,7 @@ TEST_F(HomeJourney, DISABLED_TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTh
   ui.Tap("ParentCheckPanel/BackButton");
   ui.Tap("GamesList/brenzorockets");
   EXPECT_TRUE(device.openedUrls.isEmpty());
-  // WIRE accounts: PassGate(ui);
+  PassGate();
   ui.Until([&] { return !device.openedUrls.isEmpty(); });
   EXPECT_THAT(device.openedUrls, ElementsAre("https://brenzo.example/games/rockets"));
 
@@ -85,7 +85,7 @@ TEST_F(HomeJourney, DISABLED_TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTh
   for (const char* control : {"GameButton", "VideoButton", "ParentsButton"}) ui.WaitUntilTappable(control);
 }
 
-TEST_F(HomeJourney, DISABLED_TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
+TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   device.facts.locale = "sv-SE";
   LaunchToHome();
   ui.Tap("HomePanel/PlayButton");
@@ -109,7 +109,8 @@ TEST_F(HomeJourney, DISABLED_TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreen
   EXPECT_EQ(ui.Text("DownloadButton"), "Ladda Ner");
   KeepShot(ui, "home-advert");
   ui.Tap("DownloadButton");
-  // WIRE accounts: PassGate(ui);
+  PassGate();
+  ui.Until([&] { return !device.openedUrls.isEmpty(); });
   ui.Tap("CrossPromoAdvertisement/CloseButton");
   EXPECT_THAT(device.openedUrls, ElementsAre("market://details?id=com.brenzo.rockets"));
   EXPECT_FALSE(LearningUI().IsEnabled());
