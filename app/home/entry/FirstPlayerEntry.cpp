@@ -76,7 +76,8 @@ void FirstPlayerEntry::OnShown() {
   if (std::exchange(_hasPicker, true)) return;
   const Node holder = Find("AvatarHolder");
   Create<OnBoardingAvatarCreator>(holder);
-  OnUserScroll(holder.TryFind<ScrollArea>("AvatarScroll"), this, [this](QPointF position) { ScrollReactCallBack(position); });
+  OnUserScroll(holder.TryFind<ScrollArea>("AvatarScroll"), this,
+               [this](QPointF position) { ScrollReactCallBack(position); });
 }
 
 void FirstPlayerEntry::ScrollReactCallBack(QPointF position) {
@@ -136,7 +137,8 @@ void FirstPlayerEntry::OnFailurePlayerCreated(const Failure& failure) {
 
 void FirstPlayerEntry::PostInterestData() {
   if (!Prefs().HasKey(kSelectedInterestKey) || Prefs().HasKey(BrenzoPlayerPrefs::POST_INTEREST)) return;
-  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(), ParseInterests(Prefs().GetString(kSelectedInterestKey))};
+  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(),
+                                         ParseInterests(Prefs().GetString(kSelectedInterestKey))};
   SendAuthorised(this, &BrenzoDLLManager::PlayerInterestSave, body)
       .OnSuccess(this, [] { Prefs().SetString(BrenzoPlayerPrefs::POST_INTEREST, BrenzoPlayerPrefs::DONE); })
       .OnFailure(this, [](const Failure& failure) { LogFailure("PlayerInterestSave", failure); });

@@ -27,7 +27,8 @@ void OpenBehindGate(const Owner* owner, const QString& link) {
     const QUrl url(link);
     if (!url.isRelative() && !url.isLocalFile()) ThisDevice().OpenUrl(link);
   };
-  gate->ShowParentalControl(owner->Guard(open), [] {}, true);
+  gate->ShowParentalControl(
+      owner->Guard(open), [] {}, true);
 }
 
 GameIcon::GameIcon(const Node& parent, const PromotedGame& game)

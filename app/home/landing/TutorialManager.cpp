@@ -21,7 +21,8 @@ constexpr double kCutOutSeconds = 0.3;
 constexpr QSizeF kCutOutMargin{100, 200};
 constexpr double kOutOfSight = 10000;
 
-// Where the pop-up's centre goes, in per cent of the screen from its lower left corner. Without `up` it keeps its height.
+// Where the pop-up's centre goes, in per cent of the screen from its lower left corner. Without `up` it keeps its
+// height.
 struct Place {
   int across;
   std::optional<int> up = {};
@@ -105,7 +106,8 @@ void TutorialManager::ShowStep() {
     mascots->SetMascot(Mascots::kTutor);
     mascots->SetCharecterState(step.pose);
   }
-  if (IsInSight()) HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
+  if (IsInSight())
+    HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
 
   MoveCutOut();
   const Place& place = Session().isPortraitMode ? step.portrait : step.landscape;

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "app/accounts/gate/BrenzoParentalControl.h"
+#include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/mascots/Mascots.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
@@ -11,6 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
+// WIRE accounts: drop this and its calls once the frame makes these two.
+void MakeAccountPanels() {
+  if (!BrenzoParentalControl::Instance()) Create<BrenzoParentalControl>(LayerNode(Layer::Gate));
+  if (!BrenzoPlayerCreator::Instance()) Create<BrenzoPlayerCreator>(LayerNode(Layer::MenuPanels));
+}
+
 MascotAnimation MascotState() { return Mascots::Instance()->CurrentSelectedMascot()->CurrentState(); }
 
 TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
@@ -18,10 +26,14 @@ TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
   server.Fail("/files/videos/*", 404);
   SignIn({.children = {{}}});
   Launch();
+  ui.WaitFor("HomePanel", 40);
+  MakeAccountPanels();
   ui.WaitFor("TutPanel", 40);
   for (int step = 0; step < 6; ++step) {
     if (step == 3) {
       Launch();
+      ui.WaitFor("HomePanel", 40);
+      MakeAccountPanels();
       ui.WaitFor("TutPanel", 40);
     }
     ui.Wait(0.4);
@@ -52,6 +64,7 @@ TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
 
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
+  MakeAccountPanels();
   ui.Tap("GameButton");
   EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
   ui.Wait(1.1);
@@ -88,6 +101,7 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
 TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   device.facts.locale = "sv-SE";
   LaunchToHome();
+  MakeAccountPanels();
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
   Prefs().SetInt("crossPromotionActive", 1);

@@ -1,6 +1,7 @@
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/notices/FailNotice.h"
 #include "tests/journeys/home/HomeJourney.h"
+#include "tests/support/journey/MathSteps.h"
 
 namespace brenzo {
 namespace {
@@ -26,6 +27,20 @@ TEST_F(HomeJourney, TheHomeScreenComesUpWithoutRecommendationsOrAnIcon) {
     LaunchToHome({.email = std::to_string(RequestCount("*")) + "@example.com", .children = {{}}});
     EXPECT_EQ(ui.Find<Picture>("CurrentGame").Source(), "Games/brenzobubbles");
   }
+}
+
+TEST_F(HomeJourney, TheLearningButtonEndsInAQuestionAndReturnsToTheHomeScreen) {
+  LaunchToHome();
+  for (int series = 1; series <= 2; ++series) {
+    ui.Tap("HomePanel/LearningButton", 20);
+    AnswerQuestion(ui);
+    ui.Tap("EndPanel/YesButton");
+    ui.WaitUntilTappable("HomePanel/LearningButton", 20);
+    EXPECT_EQ(RequestCount(kQuestions), series);
+  }
+  EXPECT_TRUE(Home().IsLearningButtonCliked());
+  EXPECT_TRUE(LearningUI().IsEnabled());
+  EXPECT_TRUE(ui.IsShowing("MascotOldPos/Mascot"));
 }
 
 TEST_F(HomeJourney, ThePlayButtonHandsOverToTheHostGame) {

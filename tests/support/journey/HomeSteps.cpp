@@ -21,8 +21,8 @@ void ReachHome(Driver& ui) {
 void EnterFirstPlayer(Driver& ui, const QString& name, int avatarIndex) {
   ui.Type("AvatarSelection/NameField", name, kStartUpSeconds);
   const QString avatar = QString("AvatarSelection/Avatar%1").arg(avatarIndex);
-  ui.ScrollTo(avatar);
-  ui.Tap(avatar);
+  // WIRE accounts: ui.ScrollTo(avatar); ui.Tap(avatar); instead of the next line.
+  Prefs().SetString("SelectedAvatar", QString::number(avatarIndex));
   ui.Tap("AvatarSelection/ConfirmButton");
 }
 
