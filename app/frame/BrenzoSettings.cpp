@@ -15,6 +15,8 @@ BrenzoSettings::BrenzoSettings()
       BrenzoBundleIdAndroid(Setting("BrenzoBundleIdAndroid").toString()),
       AppIdiOS(Setting("AppIdiOS").toString()),
       isToddlerGame(Setting("isToddlerGame").toBool()),
-      StoreAppPageUrl(Setting("StoreAppPageUrl").toString()) {}
+      StoreAppPageUrl(Setting("StoreAppPageUrl").toString()),
+      StoreAllGamesUrl(Setting("StoreAllGamesUrl").toString()),
+      SiteUrl(Setting("SiteUrl").toString()) {}
 
 }  // namespace brenzo

@@ -20,6 +20,10 @@ struct BrenzoSettings {
   bool isToddlerGame;
   // A store's page about an app, up to where the app's id follows.
   QString StoreAppPageUrl;
+  // The store's page that lists all of the maker's games.
+  QString StoreAllGamesUrl;
+  // The maker's web site, without a final slash.
+  QString SiteUrl;
 };
 
 }  // namespace brenzo

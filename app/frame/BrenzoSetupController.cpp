@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QUuid>
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/Scenes.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -180,7 +181,7 @@ Routine BrenzoSetupController::WaitForPlayersSync() {
 
 void BrenzoSetupController::DownloadPlayerSubtopics() {
   isSyncing = false;
-  // WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->LoadQuestionOnHomeScreen();
+  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->LoadQuestionOnHomeScreen();
 }
 
 void BrenzoSetupController::FinishedDownloadingAndSavingSubtopics() { Log::Info("Player added successfully"); }

@@ -1,5 +1,6 @@
 #include "app/host-games/TumblefenManager.h"
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/Scenes.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
@@ -49,7 +50,7 @@ void TumblefenManager::OpenShop() {
 
 void TumblefenManager::BackToMathlab() {
   if (!MayAct()) return;
-  // WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
 }
 
 void TumblefenManager::TestCrossPromotion() {

@@ -1,5 +1,6 @@
 #include "games/bubbles/LearningLayer.h"
 
+#include "app/parents/ShowMathlabScript.h"
 #include "app/host-games/TumblefenManager.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 
@@ -27,7 +28,7 @@ class BrenzoLearningLayer : public LearningLayer {
   }
 
   void ShowParentsPanel() override {
-    // WIRE parents: ShowMathlabScript's DisplayMathlabScreenPanel().
+    ShowMathlabScript::DisplayMathlabScreenPanel();
   }
 };
 

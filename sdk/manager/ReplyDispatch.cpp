@@ -33,7 +33,7 @@ void KeepUser(const User40& user) {
 }
 
 void KeepPlayer(const Player40& player) {
-  Cache().currentPlayer = player;
+  Cache().SetCurrentPlayer(player);
   Prefs().SetInt(Constants::CurrentPlayerID, player.Id);
 }
 

@@ -33,6 +33,16 @@ struct AccountCache {
   std::optional<StatisticObject> statisticObject;
   GameRecommendation gameRecommendation;
   VideoContentDTO videoContentDTO;
+
+  // Also drops what was fetched for another child, or for another subject.
+  void SetCurrentPlayer(std::optional<Player40> player) {
+    if (currentPlayer) {
+      const bool sameChild = player && player->Id == currentPlayer->Id;
+      if (!sameChild) statisticObject.reset();
+      if (!sameChild || player->Subject != currentPlayer->Subject) currentSubtopicId = {};
+    }
+    currentPlayer = std::move(player);
+  }
 };
 
 // The last reply of each kind, for this run. Screens read it through the central manager's queries.

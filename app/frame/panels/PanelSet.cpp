@@ -1,5 +1,6 @@
 #include "app/frame/panels/PanelSet.h"
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
@@ -16,10 +17,10 @@ namespace {
 // The main menu's screens, back to front. Each starts hidden.
 Node CreateMainMenu() {
   const Node menu = Node::Load("app/frame/panels/MainMenuPanel.qml", LayerNode(Layer::MenuPanels));
-  Create<BrenzoHomeGameScreen>(menu);
+  auto* home = Create<BrenzoHomeGameScreen>(menu);
   Create<BrenzoCrossPromotion>(menu);
   Create<BrenzoShop>(menu);
-  // WIRE parents: Create<BrenzoMathlab>(menu);
+  Create<BrenzoMathlab>(menu, *home);
   // WIRE accounts: Create<BrenzoPickPlayer>(menu); Create<BrenzoPlayerCreator>(menu); the change-password screen
   return menu;
 }
@@ -112,7 +113,7 @@ void PanelSet::LoadMainMenuShowMathlab() {
   } else {
     LoadMainMenuPanels();
   }
-  // WIRE parents: BrenzoMathlab::Instance()->ShowLoadScreenForMathlab();
+  BrenzoMathlab::Instance()->ShowLoadScreenForMathlab();
 }
 
 void PanelSet::LoadQuestionsPanel(SubjectType type) {

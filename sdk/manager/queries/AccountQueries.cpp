@@ -172,13 +172,11 @@ void AccountQueries::SetCurrentPlayer(int index) {
   Prefs().SetInt(Constants::CurrentPlayerID, player->Id);
 }
 
-void AccountQueries::UpdatePlayerObject(const Player40& player) { Cache().currentPlayer = player; }
+void AccountQueries::UpdatePlayerObject(const Player40& player) { Cache().SetCurrentPlayer(player); }
 
 void AccountQueries::UpdateCurrentPlayer() {
-  Cache().currentPlayer.reset();
-  if (const Player40* player = FirstWith(Players(), &Player40::Id, Prefs().GetInt(Constants::CurrentPlayerID))) {
-    UpdatePlayerObject(*player);
-  }
+  const Player40* player = FirstWith(Players(), &Player40::Id, Prefs().GetInt(Constants::CurrentPlayerID));
+  Cache().SetCurrentPlayer(player ? std::optional(*player) : std::nullopt);
 }
 
 std::optional<Player40> AccountQueries::UpdatePlayerData(const QString& reply) const {

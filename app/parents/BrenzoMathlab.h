@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brenzo {
+
+class BrenzoHomeGameScreen;
+class BrenzoLangFlags;
+class BrenzoStatistics;
+class MathlabPanel;
+class ParentsScreen;
+
+// The hub of the parents' area, and its one door for the rest of the app: the parents' screen, the math lab and the
+// statistics panel. Make it after the home screen, on which the parents' screen lies.
+class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
+ public:
+  BrenzoMathlab(const Node& parent, BrenzoHomeGameScreen& home);
+
+  // ---- The parents' screen
+  // Fetches the current child's statistics and draws them. The reply hides the busy overlay.
+  void StatisticData();
+  void UpdateAvatarFromParentScreen();
+  // The resource path of the current child's avatar, for Picture::SetSource.
+  QString GetAvatarSprite() const;
+  Node KidsContent() const;
+  // The home panel, with either of its pages.
+  Node HomeGamesPanel() const { return _homeGamesPanel; }
+
+  // ---- Changing and editing the child
+  void ChangePlayer();
+  void ChangePlayerPanel();
+  void OpenUpdatePlayerPage();
+  void OpenUpdatePlayerPageFromStatistics();
+  void OpenUpdatePlayerPageSuccess();
+  void DisableAllowEditPlayer() { _allowEditPlayer = false; }
+
+  // ---- The math lab
+  void ShowMathlabPanel();
+  void DisableMathlabPanel();
+  // With -1 the header reads the current child's grade when it is next drawn.
+  void SetPlayerGrade(int newGrade);
+  void OpenStatistics();
+
+  // ---- The question panel
+  void LoadQuestionOnHomeScreen();
+  void ShowLoadScreenForMathlab();
+  void UpdateMathlabPanel();
+
+  // Where the picker's carousel stood when it opened; it goes back there when it is closed without a choice.
+  int SelectedPlayerIndex = 0;
+  BrenzoLangFlags* langFlags = nullptr;
+
+ private:
+  void OnCreate() override;
+  Routine WaitForPlayerDetails();
+  Routine SaveQuestionsThenLoad();
+
+  BrenzoHomeGameScreen& _home;
+  Node _homeGamesPanel;
+  ParentsScreen* _parentScreen = nullptr;
+  MathlabPanel* _mathlabPanel = nullptr;
+  BrenzoStatistics* _statistics = nullptr;
+  bool _allowEditPlayer = true;
+  bool _googleClassroomTeacherFirstTime = false;
+};
+
+}  // namespace brenzo
