@@ -129,10 +129,10 @@ Grid {
         Chart {
             bars: 4
 
-            Week { name: "Week0"; caption: Texts.get("Parents_Statistics_Earlier") }
-            Week { name: "Week1"; caption: Texts.get("Parents_Statistics_Earlier") }
-            Week { name: "Week2"; caption: Texts.get("Parents_Statistics_Earlier") }
-            Week { name: "Week3"; caption: Texts.get("Parents_Statistics_Latest") }
+            Week { name: "Week0"; caption: Texts.get("Parents_Statistics_ThreeWeeksAgo") }
+            Week { name: "Week1"; caption: Texts.get("Parents_Statistics_TwoWeeksAgo") }
+            Week { name: "Week2"; caption: Texts.get("Parents_Statistics_LastWeek") }
+            Week { name: "Week3"; caption: Texts.get("Parents_Statistics_ThisWeek") }
         }
     }
 }
