@@ -172,7 +172,7 @@ void BrenzoMathlab::UpdateMathlabPanel() {
   _mathlabPanel->Header().ClearBrowser();
   _mathlabPanel->Header().ShowTopicTopData();
   AtEndOfFrame([] {
-    if (auto* questions = BrenzoQuestionsBase::Instance()) questions->LoadNextQuestion(false);
+    if (auto* questions = BrenzoQuestionsBase::Instance()) questions->Start(questions->LoadNextQuestion(false));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
@@ -147,7 +148,12 @@ void BrenzoRewardSystem::AskNextQuestion() {
 
 void BrenzoRewardSystem::GoToMathlab() {
   Audio().Play("buttonclick");
-  // WIRE parents: if BrenzoMathlab::Instance(): DisableAllowEditPlayer(), then ShowMathlabPanel().
+  auto* mathlab = BrenzoMathlab::Instance();
+  if (!mathlab) return;
+  // The series would cover the math lab, and every way out of that ends it anyway.
+  Frame().DestroyandLoadQuestionsPanel(Account().SubjectType());
+  mathlab->DisableAllowEditPlayer();
+  mathlab->ShowMathlabPanel();
 }
 
 void BrenzoRewardSystem::GiveReward(const QString& rewardId, float totalRewardAmount) {

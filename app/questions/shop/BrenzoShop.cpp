@@ -1,5 +1,6 @@
 #include "app/questions/shop/BrenzoShop.h"
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
@@ -55,7 +56,11 @@ void BrenzoShop::StartPack(const Pack& pack) {
 
 void BrenzoShop::GoToMathlab() {
   Audio().Play("buttonclick");
-  // WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+  auto* mathlab = BrenzoMathlab::Instance();
+  if (!mathlab) return;
+  // The math lab closes onto the home screen, which the shop would cover.
+  _shopPanel.Hide();
+  mathlab->ShowMathlabPanel();
 }
 
 void BrenzoShop::UpdateShop() const {

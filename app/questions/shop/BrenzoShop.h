@@ -17,7 +17,7 @@ class BrenzoShop : public Component, public Singleton<BrenzoShop> {
   void GoldSmall() { StartPack(kSmall); }
   void GoldMedium() { StartPack(kMedium); }
   void GoldLarge() { StartPack(kLarge); }
-  static void GoToMathlab();
+  void GoToMathlab();
   void UpdateShop() const;
 
   Event<> ExitShopEvent;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QJsonDocument>
+#include "tests/support/journey/Journey.h"
+#include "tests/support/journey/HomeSteps.h"
+
+namespace brenzo {
+
+class ParentsJourney : public Journey {
+ protected:
+  static constexpr char kStatistics[] = "/productservice/v1/statistics";
+
+  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
+
+  void PassGate() { ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.3, 0.5}, {0.6, 0.5}, {0.9, 0.5}, {1, 0.5}}); }
+
+  void OpenParents() {
+    ui.Tap("ParentsButton");
+    PassGate();
+    ui.WaitUntilTappable("ParentScreen/BackButton");
+  }
+
+  void LeaveParents() {
+    ui.Tap("ParentScreen/BackButton");
+    ReachHome(ui);
+  }
+
+  void Press(const QString& path) {
+    ui.WaitFor(path);
+    ui.ScrollTo(path);
+    ui.Tap(path);
+  }
+
+  void OpenMathlab() {
+    Press("ChangeTopicButton");
+    ui.WaitUntilTappable("UpdateButton");
+  }
+
+  void Update() {
+    ui.Tap("UpdateButton");
+    ui.WaitUntilTappable("ParentScreen/BackButton");
+    EXPECT_FALSE(ui.IsShowing("MathPanel"));
+  }
+
+  void DismissNotice() {
+    ASSERT_TRUE(ui.Until([&] { return ui.ShowsText("Something went wrong. Please try again."); }));
+    ui.Tap("ButtonOne");
+  }
+
+  QJsonObject LastReply(const std::string& route) const {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(server.Requests(route).back().replyBody)).object();
+  }
+};
+
+}  // namespace brenzo

@@ -1,0 +1,147 @@
+#include "tests/journeys/parents/ParentsJourney.h"
+#include "tests/support/journey/MathSteps.h"
+#include "app/home/BrenzoHomeGameScreen.h"
+#include "engine/storage/Preferences.h"
+
+namespace brenzo {
+
+namespace {
+
+const backend::Reply kBusyChild{.body = R"({
+  "subjectStat": [{"subject": "math", "amount": 128, "correct": 70}, {"subject": "prog", "amount": 24, "correct": 75},
+                  {"subject": "preschool", "amount": 0, "correct": 40}],
+  "weekStat": [{"correct": 90}, {"correct": 100}, {"correct": 60}, {"correct": 40}, {"correct": 5}]})"};
+
+TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
+  LaunchToHome();
+  ui.Tap("ParentsButton");
+  ui.Tap("ParentCheckPanel/BackButton");
+  ui.WaitUntilTappable("ParentsButton");
+  EXPECT_FALSE(ui.IsShowing("ParentScreen"));
+  EXPECT_EQ(RequestCount(kStatistics), 0);
+
+  OpenParents();
+  KeepShot(ui, "parents-new-child");
+  EXPECT_FALSE(ui.IsShowing("KidsContent"));
+  EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Mia");
+  EXPECT_TRUE(ui.ShowsText("No answers yet"));
+
+  LeaveParents();
+  EXPECT_FALSE(ui.IsShowing("ParentScreen"));
+}
+
+TEST_F(ParentsJourney, AnswersShowUpInTheFiguresAndBars) {
+  LaunchToHome();
+  for (const bool right : {true, false}) {
+    ui.Tap("LearningButton");
+    AnswerQuestion(ui, right);
+    ReachHome(ui);
+  }
+  OpenParents();
+  EXPECT_EQ(ui.Text("SummaryQuestions"), "2");
+  EXPECT_EQ(ui.Text("SummaryPercent"), "50%");
+  EXPECT_EQ(ui.Text("MathCount/Figure"), "2 questions answered");
+  for (const QString bar : {"MathCount", "MathPercent", "Week3"}) EXPECT_EQ(ui.Find(bar + "/Bar").Size().height(), 225);
+  EXPECT_EQ(ui.Text("ProgPercent/Figure"), "0%");
+  EXPECT_FALSE(ui.IsShowing("Week2"));
+}
+
+TEST_F(ParentsJourney, TheNewestFourWeeksFillTheChartFromItsEnd) {
+  server.Replace(kStatistics, kBusyChild);
+  LaunchToHome();
+  OpenParents();
+  KeepShot(ui, "parents-figures");
+  EXPECT_EQ(ui.Text("SummaryPercent"), "72%");
+  EXPECT_EQ(ui.Text("Week3/Figure"), "90%");
+  EXPECT_EQ(ui.Text("Week0/Figure"), "40%");
+  ui.ScrollTo("SignOutButton");
+  KeepShot(ui, "parents-account");
+}
+
+TEST_F(ParentsJourney, SwitchingChildNeverShowsTheOthersFigures) {
+  server.Replace(kStatistics, kBusyChild, backend::kOnce);
+  LaunchToHome({.children = {{}, {.nickname = "Leo", .grade = 3}}});
+  OpenParents();
+  EXPECT_EQ(ui.Text("SummaryQuestions"), "152");
+
+  server.Fail(kStatistics, 500, backend::kOnce);
+  Press("ChangePlayerButton");
+  //PICKLEO
+  DismissNotice();
+  EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Leo");
+  EXPECT_FALSE(ui.IsShowing("SummaryQuestions"));
+  EXPECT_FALSE(ui.IsShowing("Week3"));
+
+  LeaveParents();
+  OpenParents();
+  EXPECT_EQ(ui.Text("SummaryQuestions"), "0");
+  OpenMathlab();
+  EXPECT_EQ(ui.Text("MathPanel/PlayerGrade"), "Grade 3");
+}
+
+TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
+  LaunchToHome();
+  OpenParents();
+  ui.Tap("HelpButton");
+  for (const QString word : {"Data", "Bug", "Help", "MoreBrenzo"}) {
+    Press(word + "Entry");
+    EXPECT_TRUE(ui.IsShowing(word + "Answer"));
+    EXPECT_EQ(device.LastEvent("ParentScreen_faqQuestionClk")->Parameter("faq_btn_name"), word);
+  }
+  Press("BugEntry");
+  KeepShot(ui, "parents-help");
+  EXPECT_FALSE(ui.IsShowing("BugAnswer"));
+  EXPECT_EQ(ui.Find("BugEntry/Arrow").Rotation(), 0);
+  EXPECT_EQ(ui.Find("DataEntry/Arrow").Rotation(), 270);
+  ui.Tap("HelpPanel/BackButton");
+  ui.WaitUntilTappable("HelpButton");
+}
+
+TEST_F(ParentsJourney, TheStoreAndPrivacyAddressesOpenBehindTheGate) {
+  LaunchToHome();
+  BrenzoHomeGameScreen::Instance()->ShowMoreClicked.Raise();
+  ui.WaitFor("ParentCheckPanel");
+  EXPECT_TRUE(device.openedUrls.isEmpty());
+  PassGate();
+  OpenParents();
+  Press("PrivacyButton");
+  EXPECT_EQ(device.openedUrls,
+            QStringList({"https://store.example/apps/developer?id=Brenzo", "https://brenzo.example/privacy-policy/"}));
+}
+
+TEST_F(ParentsJourney, TheGamesButtonReturnsToTheHomePanel) {
+  LaunchToHome();
+  ui.Tap("PlayButton");
+  ui.Tap("GameParentsButton");
+  ReachHome(ui);
+  EXPECT_EQ(Count("GameMenuParentBtnClk"), 1);
+  EXPECT_EQ(device.LastEvent("GameMenuParentBtnClk")->Parameter("previous_screen"), "In_GameScreen");
+}
+
+TEST_F(ParentsJourney, ATeacherGetsTheClassroomPanelOnce) {
+  server.Replace(kStatistics, kBusyChild);
+  const auto family = SignIn({.children = {{}}});
+  EditStorage([&] {
+    Prefs().SetInt("brenzo_googleClassroomType", 2);
+    Prefs().SetString("brenzo_userId", QString::number(family.userId));
+  });
+  Launch();
+  ReachHome(ui);
+  OpenParents();
+  OpenMathlab();
+  ui.Tap("StatisticsButton");
+  ui.WaitFor("ClassroomWaitingIndicator");
+  KeepShot(ui, "parents-classroom");
+  Press("ClassRoomPanel/CloseButton");
+  KeepShot(ui, "parents-statistics");
+  EXPECT_EQ(ui.Text("StatisticsPanel/SummaryQuestions"), "152");
+
+  ui.Tap("StatisticsPanel/BackButton");
+  ui.Tap("StatisticsButton");
+  ui.WaitUntilTappable("StatisticsPanel/BackButton");
+  EXPECT_FALSE(ui.IsShowing("ClassRoomPanel"));
+}
+
+}  // namespace
+
+}  // namespace brenzo
