@@ -20,6 +20,7 @@ BrenzoShop::BrenzoShop(const Node& parent) : Component("app/questions/shop/Brenz
     button.OnClick(this, [this, pack] { StartPack(pack); });
   }
   Find<Button>("CloseShopButton").OnClick(this, &BrenzoShop::CloseShop);
+  Find<Button>("MathlabButton").OnClick(this, &BrenzoShop::GoToMathlab);
   BrenzoRewardSystem::QuestionAnsweredEvent.Subscribe(this, [this](const QString&, bool) { UpdateShop(); });
   BrenzoRewardSystem::RewardEvent.Subscribe(this, [this](const QString&, float) { UpdateShop(); });
 }

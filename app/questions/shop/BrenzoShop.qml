@@ -40,5 +40,6 @@ Item {
             }
         }
         IconButton { objectName: "CloseShopButton"; x: Theme.gap; y: Theme.gap; glyph: "close"; text: "Close" }
+        IconButton { objectName: "MathlabButton"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } compact: true; glyph: "book"; text: Texts.get("Parents_Screen_ChangeTopic") }
     }
 }

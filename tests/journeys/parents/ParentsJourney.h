@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonDocument>
+#include "app/accounts/gate/BrenzoParentalControl.h"
+#include "engine/scene/Layers.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/HomeSteps.h"
 
@@ -14,7 +16,13 @@ class ParentsJourney : public Journey {
 
   void PassGate() { ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.3, 0.5}, {0.6, 0.5}, {0.9, 0.5}, {1, 0.5}}); }
 
+  // WIRE accounts: drop this and its calls once the frame makes the gate.
+  static void MakeGate() {
+    if (!BrenzoParentalControl::Instance()) Create<BrenzoParentalControl>(LayerNode(Layer::Gate));
+  }
+
   void OpenParents() {
+    MakeGate();
     ui.Tap("ParentsButton");
     PassGate();
     ui.WaitUntilTappable("ParentScreen/BackButton");

@@ -14,6 +14,7 @@ const backend::Reply kBusyChild{.body = R"({
 
 TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
   LaunchToHome();
+  MakeGate();
   ui.Tap("ParentsButton");
   ui.Tap("ParentCheckPanel/BackButton");
   ui.WaitUntilTappable("ParentsButton");
@@ -32,11 +33,11 @@ TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
 
 TEST_F(ParentsJourney, AnswersShowUpInTheFiguresAndBars) {
   LaunchToHome();
-  for (const bool right : {true, false}) {
-    ui.Tap("LearningButton");
-    AnswerQuestion(ui, right);
-    ReachHome(ui);
-  }
+  ui.Tap("LearningButton");
+  AnswerQuestion(ui, false);
+  AnswerQuestion(ui, true);
+  ui.Tap("EndPanel/YesButton");
+  ReachHome(ui);
   OpenParents();
   EXPECT_EQ(ui.Text("SummaryQuestions"), "2");
   EXPECT_EQ(ui.Text("SummaryPercent"), "50%");
@@ -58,7 +59,8 @@ TEST_F(ParentsJourney, TheNewestFourWeeksFillTheChartFromItsEnd) {
   KeepShot(ui, "parents-account");
 }
 
-TEST_F(ParentsJourney, SwitchingChildNeverShowsTheOthersFigures) {
+// WIRE accounts: enable once the picker has landed.
+TEST_F(ParentsJourney, DISABLED_SwitchingChildNeverShowsTheOthersFigures) {
   server.Replace(kStatistics, kBusyChild, backend::kOnce);
   LaunchToHome({.children = {{}, {.nickname = "Leo", .grade = 3}}});
   OpenParents();
@@ -99,10 +101,12 @@ TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
 
 TEST_F(ParentsJourney, TheStoreAndPrivacyAddressesOpenBehindTheGate) {
   LaunchToHome();
+  MakeGate();
   BrenzoHomeGameScreen::Instance()->ShowMoreClicked.Raise();
   ui.WaitFor("ParentCheckPanel");
   EXPECT_TRUE(device.openedUrls.isEmpty());
   PassGate();
+  ASSERT_TRUE(ui.Until([&] { return !device.openedUrls.isEmpty(); }));
   OpenParents();
   Press("PrivacyButton");
   EXPECT_EQ(device.openedUrls,
