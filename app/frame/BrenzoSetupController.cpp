@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QUuid>
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/Scenes.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -12,6 +11,7 @@
 #include "app/frame/start-up/StartUp.h"
 #include "app/frame/start-up/StoragePermissionStep.h"
 #include "app/home/BrenzoHomeGameScreen.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"

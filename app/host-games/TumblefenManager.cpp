@@ -1,9 +1,9 @@
 #include "app/host-games/TumblefenManager.h"
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/Scenes.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/questions/rewards/PlayFrequencyCounter.h"
 #include "app/questions/shop/BrenzoShop.h"

@@ -13,11 +13,11 @@ ScrollArea {
     contentWidth: Theme.portrait ? width : grid.width + 2 * Theme.margin
     contentHeight: Theme.portrait ? grid.height + Theme.margin : height
 
-    data: Grid {
+    data: Flow {
         id: grid
         parent: strip.contentItem
         x: Math.max(Theme.margin, (strip.width - width) / 2)
-        columns: Theme.portrait ? 1 : children.length
+        flow: Theme.portrait ? Flow.TopToBottom : Flow.LeftToRight
         spacing: Theme.gap + Theme.depth
     }
 }

@@ -1,4 +1,5 @@
 #include "app/parents/ChildLabels.h"
+
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 

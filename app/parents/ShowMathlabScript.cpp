@@ -1,4 +1,5 @@
 #include "app/parents/ShowMathlabScript.h"
+
 #include "app/frame/BrenzoScreenNames.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/home/BrenzoHomeGameScreen.h"

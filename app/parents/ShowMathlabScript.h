@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace brenzo {
 
 // For the parents' button in a host game's own menu: it leaves the game for the home panel. Without a home screen

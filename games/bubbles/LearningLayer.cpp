@@ -1,7 +1,7 @@
 #include "games/bubbles/LearningLayer.h"
 
-#include "app/parents/ShowMathlabScript.h"
 #include "app/host-games/TumblefenManager.h"
+#include "app/parents/ShowMathlabScript.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 
 namespace brenzo::bubbles {
@@ -27,9 +27,7 @@ class BrenzoLearningLayer : public LearningLayer {
     if (auto* companion = TumblefenManager::Instance()) companion->OpenShop();
   }
 
-  void ShowParentsPanel() override {
-    ShowMathlabScript::DisplayMathlabScreenPanel();
-  }
+  void ShowParentsPanel() override { ShowMathlabScript::DisplayMathlabScreenPanel(); }
 };
 
 }  // namespace

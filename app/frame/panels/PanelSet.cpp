@@ -1,10 +1,10 @@
 #include "app/frame/panels/PanelSet.h"
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/questions/math/BrenzoQuestionsMath.h"
 #include "app/questions/shop/BrenzoShop.h"
 #include "app/services/analytics/AnalyticsHandler.h"

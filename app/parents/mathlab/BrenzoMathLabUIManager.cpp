@@ -1,4 +1,5 @@
 #include "app/parents/mathlab/BrenzoMathLabUIManager.h"
+
 #include "app/accounts/avatars/Avatars.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/services/analytics/AnalyticsHandler.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/parents/mathlab/BrenzoTopicButton.h"
 #include "engine/scene/Component.h"
 

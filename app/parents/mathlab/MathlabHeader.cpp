@@ -1,4 +1,5 @@
 #include "app/parents/mathlab/MathlabHeader.h"
+
 #include "app/frame/account/AccountFacts.h"
 #include "app/parents/ChildLabels.h"
 #include "app/services/audio/BrenzoAudioManager.h"
@@ -25,7 +26,8 @@ void MathlabHeader::SetupGrade() {
   FillUnsetGrade();
   ShowGrade(_playerGradeText, _grade);
   const bool isPreschool = _grade == AccountFacts::kPreschoolGrade;
-  _playerGradeLevelsText.SetText(isPreschool ? GradeWord() + "   " + LocalizedGradeOrNumber(_grade) : GradeLine(_grade));
+  _playerGradeLevelsText.SetText(isPreschool ? GradeWord() + "   " + LocalizedGradeOrNumber(_grade)
+                                             : GradeLine(_grade));
 }
 
 void MathlabHeader::FillUnsetGrade() {

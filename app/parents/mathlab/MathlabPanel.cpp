@@ -1,8 +1,10 @@
 #include "app/parents/mathlab/MathlabPanel.h"
+
 #include <array>
-#include "app/frame/BrenzoUI.h"
-#include "app/frame/BrenzoSetupController.h"
+
 #include "app/frame/BrenzoScreenNames.h"
+#include "app/frame/BrenzoSetupController.h"
+#include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/frame/notices/FailNotice.h"
@@ -96,7 +98,8 @@ void MathlabPanel::SwitchTo(SubjectType subject) {
 void MathlabPanel::MathBtnClickFromMathlab() {
   if (std::exchange(_clickedOnMath, true)) return;
   WorkingScreen().ToggleWorkingScreen(true);
-  _requests.ChangeSubject(_selectedSub, [this] { _requests.FetchSubtopicOfNewSubject([this] { FetchMathLabData(); }); });
+  _requests.ChangeSubject(_selectedSub,
+                          [this] { _requests.FetchSubtopicOfNewSubject([this] { FetchMathLabData(); }); });
 }
 
 void MathlabPanel::SaveTopic() {
@@ -150,7 +153,8 @@ void MathlabPanel::Play(bool goingHome) {
   if (Account().IsProgrammingSelected()) _picker->SavedIDFromMathlab = Sdk().GetDefaultProgSubtopic();
   ChangeSubtopic(goingHome);
   Frame().DestroyandLoadQuestionsPanel(Account().SubjectType());
-  _picker->DestroyAllChildGO();
+  // Only hidden, so that they can come back when the request fails. Opening the panel builds new ones.
+  _picker->HandleTopicGO(false, false);
   _header.ShowTopics(false);
 }
 
@@ -163,7 +167,8 @@ void MathlabPanel::ChangeSubtopic(bool goingHome) {
   const auto report = [subtopicId] {
     ReportFrom(BrenzoScreenNames::MathLabScreen, EventName::MathLab_okBtnClk, {{"subtopic_id", subtopicId}});
   };
-  _requests.ChangeSubtopic(subtopicId, [this] { ChangeSubtopicSuccess(); }, report);
+  _requests.ChangeSubtopic(
+      subtopicId, [this] { ChangeSubtopicSuccess(); }, report);
   if (!goingHome) report();
 }
 
@@ -176,6 +181,7 @@ void MathlabPanel::ChangeSubtopicSuccess() {
 
 void MathlabPanel::OnFailure(const Failure& failure) {
   if (!Root().IsVisible()) HideMathlabAndMenuPanels();
+  _picker->HandleTopicGO(true, false);
   // A tap on the math tab fetches the topics again, and there is a way out that needs no connection.
   _clickedOnMath = false;
   Find<Button>("MathTab").SetSwitchedOn(true);

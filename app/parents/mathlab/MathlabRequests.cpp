@@ -1,4 +1,5 @@
 #include "app/parents/mathlab/MathlabRequests.h"
+
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
 #include "app/services/analytics/AnalyticsHandler.h"

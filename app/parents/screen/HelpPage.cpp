@@ -1,6 +1,8 @@
 #include "app/parents/screen/HelpPage.h"
+
 #include <algorithm>
 #include <array>
+
 #include "app/frame/BrenzoScreenNames.h"
 #include "app/home/HomeReports.h"
 #include "app/services/audio/BrenzoAudioManager.h"

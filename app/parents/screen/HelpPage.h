@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSet>
+
 #include "engine/scene/Component.h"
 
 namespace brenzo {

@@ -1,9 +1,10 @@
 #include "app/parents/screen/ParentsScreen.h"
+
 #include "app/accounts/avatars/Avatars.h"
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/password/PasswordChecker.h"
-#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoScreenNames.h"
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"

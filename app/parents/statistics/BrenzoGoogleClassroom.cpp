@@ -1,4 +1,5 @@
 #include "app/parents/statistics/BrenzoGoogleClassroom.h"
+
 #include "app/parents/statistics/BrenzoStatistics.h"
 #include "app/services/audio/BrenzoAudioManager.h"
 #include "engine/scene/Controls.h"

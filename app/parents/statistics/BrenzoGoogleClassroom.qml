@@ -22,9 +22,10 @@ Dialog {
 
     Row {
         width: parent.width
+        height: students.visible ? students.height : 0
         spacing: Theme.smallGap
 
-        Segment { objectName: "StudentsToggle"; text: Texts.get("Parents_Classroom_Students") }
+        Segment { id: students; objectName: "StudentsToggle"; text: Texts.get("Parents_Classroom_Students") }
         Segment { objectName: "AnnounmentToggle"; text: Texts.get("Parents_Classroom_Announcement") }
     }
 

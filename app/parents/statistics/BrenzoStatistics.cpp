@@ -1,4 +1,5 @@
 #include "app/parents/statistics/BrenzoStatistics.h"
+
 #include "app/accounts/avatars/Avatars.h"
 #include "app/accounts/guest/BrenzoUpdateUser.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"

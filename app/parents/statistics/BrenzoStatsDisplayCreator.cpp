@@ -1,4 +1,5 @@
 #include "app/parents/statistics/BrenzoStatsDisplayCreator.h"
+
 #include "app/parents/statistics/StatisticBars.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 

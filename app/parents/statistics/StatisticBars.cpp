@@ -1,5 +1,7 @@
 #include "app/parents/statistics/StatisticBars.h"
+
 #include <cmath>
+
 #include "app/services/localisation/LocalisationHandler.h"
 
 namespace brenzo {

@@ -3,7 +3,7 @@ import Kit
 import ".."
 
 // The cards with a child's figures, for a CardStrip.
-Grid {
+Flow {
     id: view
 
     required property CardStrip strip
@@ -11,7 +11,7 @@ Grid {
     property bool hasAnswers: false
 
     objectName: "Statistics"
-    columns: Theme.portrait ? 1 : children.length
+    flow: Theme.portrait ? Flow.TopToBottom : Flow.LeftToRight
     spacing: Theme.gap + Theme.depth
 
     component Chart: Row {
@@ -82,8 +82,9 @@ Grid {
         objectName: "EmptyNotice"
         strip: view.strip
         visible: !view.hasAnswers
+        landscapeWidth: 520
 
-        Picture { width: parent.width; height: Theme.portrait ? 260 : 400; source: "Mascots/owl/still" }
+        Picture { width: parent.width; height: Theme.portrait ? 260 : 360; source: "Mascots/owl/still" }
         Title { width: parent.width; size: Theme.headingSize; text: Texts.get(view.loaded ? "Parents_Statistics_Empty" : "Parents_Statistics_Missing") }
         Label { width: parent.width; color: Theme.softInk; text: Texts.get(view.loaded ? "Parents_Statistics_EmptyNote" : "Parents_Statistics_MissingNote") }
     }
@@ -122,7 +123,7 @@ Grid {
     SectionCard {
         strip: view.strip
         visible: view.hasAnswers
-        landscapeWidth: 800
+        landscapeWidth: Theme.columnWidth
         title: Texts.get("Parents_Statistics_Weeks")
         note: Texts.get("Parents_Statistics_WeeksNote")
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/notices/BrenzoPopUp.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/home/BrenzoHomeGameScreen.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/questions/BrenzoQuestionsBase.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"

@@ -1,10 +1,10 @@
 #include "app/questions/shop/BrenzoShop.h"
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/notices/BrenzoPopUp.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/questions/shop/BrenzoProgressBar.h"
 #include "app/services/analytics/AnalyticsHandler.h"

@@ -1,6 +1,6 @@
+#include "app/questions/BrenzoQuestionsBase.h"
 #include "tests/journeys/parents/ParentsJourney.h"
 #include "tests/support/journey/MathSteps.h"
-#include "app/questions/BrenzoQuestionsBase.h"
 
 namespace brenzo {
 
@@ -122,6 +122,7 @@ TEST_F(ParentsJourney, FailuresInTheMathLabAreNoDeadEnd) {
   ui.Tap("MathPanel/BackButton");
   DismissNotice();
   KeepShot(ui, "parents-mathlab-failed");
+  EXPECT_TRUE(ui.IsShowing("Topic0"));
   ui.Tap("LeaveButton");
   LeaveParents();
 }

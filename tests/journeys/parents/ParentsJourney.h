@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QJsonDocument>
+
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "engine/scene/Layers.h"
-#include "tests/support/journey/Journey.h"
 #include "tests/support/journey/HomeSteps.h"
+#include "tests/support/journey/Journey.h"
 
 namespace brenzo {
 

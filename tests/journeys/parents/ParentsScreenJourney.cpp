@@ -1,7 +1,7 @@
-#include "tests/journeys/parents/ParentsJourney.h"
-#include "tests/support/journey/MathSteps.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "engine/storage/Preferences.h"
+#include "tests/journeys/parents/ParentsJourney.h"
+#include "tests/support/journey/MathSteps.h"
 
 namespace brenzo {
 
@@ -68,7 +68,7 @@ TEST_F(ParentsJourney, DISABLED_SwitchingChildNeverShowsTheOthersFigures) {
 
   server.Fail(kStatistics, 500, backend::kOnce);
   Press("ChangePlayerButton");
-  //PICKLEO
+  // PICKLEO
   DismissNotice();
   EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Leo");
   EXPECT_FALSE(ui.IsShowing("SummaryQuestions"));
