@@ -44,6 +44,7 @@ bool AdmitCompulsoryCall() {
 }  // namespace
 
 BrenzoRewardSystem::BrenzoRewardSystem(Node rewardPanel) : Component(std::move(rewardPanel)) {
+  if (const auto button = Root().TryFind<Button>("EndPanel/MathlabButton")) button.OnClick(this, GoToMathlab);
   if (!_startPanel) return;
   _startPanel.YesButton().OnClick(this, &BrenzoRewardSystem::StartQuestions);
   _startPanel.NoButton().OnClick(this, [this] {

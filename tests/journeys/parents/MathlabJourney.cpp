@@ -92,8 +92,16 @@ TEST_F(ParentsJourney, GoingBackRepeatsItsRequestAfterARenewal) {
   EXPECT_EQ(Count("MathLab_okBtnClk"), 1);
 }
 
-TEST_F(ParentsJourney, TheMathLabLeadsFromTheShopToTheHomePanel) {
+TEST_F(ParentsJourney, TheMathLabLeadsFromASeriesOrTheShopToTheHomePanel) {
   LaunchToHome();
+  ui.Tap("LearningButton");
+  AnswerQuestion(ui);
+  ui.WaitUntilTappable("EndPanel/MathlabButton");
+  KeepShot(ui, "parents-end-panel");
+  ui.Tap("EndPanel/MathlabButton");
+  ui.Tap("UpdateButton");
+  ReachHome(ui);
+
   ui.Tap("PlayButton");
   ui.Tap("LevelMap/PurseButton");
   ui.Tap("ShopPanel/MathlabButton");

@@ -124,10 +124,9 @@ TEST_F(ParentsJourney, TheGamesButtonReturnsToTheHomePanel) {
 
 TEST_F(ParentsJourney, ATeacherGetsTheClassroomPanelOnce) {
   server.Replace(kStatistics, kBusyChild);
-  const auto family = SignIn({.children = {{}}});
-  EditStorage([&] {
+  SignIn({.children = {{}}});
+  EditStorage([] {
     Prefs().SetInt("brenzo_googleClassroomType", 2);
-    Prefs().SetString("brenzo_userId", QString::number(family.userId));
   });
   Launch();
   ReachHome(ui);
