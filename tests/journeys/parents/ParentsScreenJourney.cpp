@@ -1,5 +1,7 @@
 #include "app/home/BrenzoHomeGameScreen.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/manager/BrenzoDLLManager.h"
 #include "tests/journeys/parents/ParentsJourney.h"
 #include "tests/support/journey/MathSteps.h"
 
@@ -59,16 +61,16 @@ TEST_F(ParentsJourney, TheNewestFourWeeksFillTheChartFromItsEnd) {
   KeepShot(ui, "parents-account");
 }
 
-// WIRE accounts: enable once the picker has landed.
-TEST_F(ParentsJourney, DISABLED_SwitchingChildNeverShowsTheOthersFigures) {
+TEST_F(ParentsJourney, SwitchingChildNeverShowsTheOthersFigures) {
   server.Replace(kStatistics, kBusyChild, backend::kOnce);
   LaunchToHome({.children = {{}, {.nickname = "Leo", .grade = 3}}});
   OpenParents();
   EXPECT_EQ(ui.Text("SummaryQuestions"), "152");
 
   server.Fail(kStatistics, 500, backend::kOnce);
-  Press("ChangePlayerButton");
-  // PICKLEO
+  // WIRE accounts: Press("ChangePlayerButton") and choose Leo in the picker, in place of the next two lines.
+  Sdk().SetCurrentPlayer(1);
+  BrenzoMathlab::Instance()->StatisticData();
   DismissNotice();
   EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Leo");
   EXPECT_FALSE(ui.IsShowing("SummaryQuestions"));
@@ -80,6 +82,8 @@ TEST_F(ParentsJourney, DISABLED_SwitchingChildNeverShowsTheOthersFigures) {
   OpenMathlab();
   EXPECT_EQ(ui.Text("MathPanel/PlayerGrade"), "Grade 3");
 }
+
+// WIRE accounts: add a journey that edits a child from "EditChildButton", here and on the statistics panel.
 
 TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
   LaunchToHome();
@@ -125,9 +129,7 @@ TEST_F(ParentsJourney, TheGamesButtonReturnsToTheHomePanel) {
 TEST_F(ParentsJourney, ATeacherGetsTheClassroomPanelOnce) {
   server.Replace(kStatistics, kBusyChild);
   SignIn({.children = {{}}});
-  EditStorage([] {
-    Prefs().SetInt("brenzo_googleClassroomType", 2);
-  });
+  EditStorage([] { Prefs().SetInt("brenzo_googleClassroomType", 2); });
   Launch();
   ReachHome(ui);
   OpenParents();
