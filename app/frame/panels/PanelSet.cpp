@@ -1,5 +1,6 @@
 #include "app/frame/panels/PanelSet.h"
 
+#include "app/coding/BrenzoQuestionsProg.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
@@ -31,7 +32,7 @@ Node CreateQuestions(SubjectType type) {
     case SubjectType::Math:
       return Create<BrenzoQuestionsMath>(layer)->Root();
     case SubjectType::Programming:
-      // WIRE coding: return Create<...>(layer)->Root();
+      return Create<BrenzoQuestionsProg>(layer)->Root();
     case SubjectType::PreSchool:
       // WIRE preschool: return Create<...>(layer)->Root();
       break;

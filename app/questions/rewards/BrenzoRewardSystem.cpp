@@ -84,8 +84,7 @@ void BrenzoRewardSystem::StartShopQuestions(const QString& rewardId, int numberO
   WorkingScreen().ToggleWorkingScreen(true);
   if (!HasInternetConnection()) return WorkingScreen().ToggleWorkingScreen(false);
 
-  BeginSeries(Shop, rewardId, numberOfQuestions, rewardValue / static_cast<float>(numberOfQuestions));
-  _rigthAnswers = GetQuestionsAnswered(rewardId);
+  BeginSeries(Shop, rewardId, numberOfQuestions, rewardValue / static_cast<float>(numberOfQuestions), GetQuestionsAnswered(rewardId));
   Audio().Play("buttonclick");
   AskNextQuestion();
   // The ask ends the series at once when there is nothing to ask from.
@@ -102,16 +101,18 @@ bool BrenzoRewardSystem::RefusesPreschool() {
 }
 
 void BrenzoRewardSystem::BeginSeries(SelectedQuestionCategory kind, const QString& rewardId, int questions,
-                                     float coinsPerQuestion) {
+                                     float coinsPerQuestion, int alreadyRight) {
   _series.EndAll();
   for (const Node& panel : Root().Children()) panel.Hide();
   if (auto* questionController = BrenzoQuestionsBase::Instance()) questionController->BeginSeries();
   _running = true;
   _kind = questionCategory = kind;
   _rewardId = rewardId;
-  _rigthAnswers = _wrongAnswers = 0;
+  _rigthAnswers = alreadyRight;
+  _wrongAnswers = 0;
   _questionsToAnswer = questions;
   _questionCurrencyValue = coinsPerQuestion;
+  OnSeriesBegun();
 }
 
 bool BrenzoRewardSystem::EndSeries() {

@@ -87,6 +87,9 @@ class BrenzoRewardSystem : public Component, public Singleton<BrenzoRewardSystem
   // The preschool variant opens its tracing menu. Any other has nothing to ask a preschool child, and pays 0.
   virtual void ShowPreschoolMenu(const QString& rewardID) { GiveReward(rewardID, 0); }
 
+  // The counters are those of the new series by now.
+  virtual void OnSeriesBegun() {}
+
   // Call it when the child leaves, before paying: it clears the question panel and ends what the series had pending.
   // False when the series had ended already.
   bool EndSeries();
@@ -109,7 +112,7 @@ class BrenzoRewardSystem : public Component, public Singleton<BrenzoRewardSystem
   Owner _series;
 
  private:
-  void BeginSeries(SelectedQuestionCategory kind, const QString& rewardId, int questions, float coinsPerQuestion);
+  void BeginSeries(SelectedQuestionCategory kind, const QString& rewardId, int questions, float coinsPerQuestion, int alreadyRight = 0);
   void ShowStartPanel(const QString& title, const QString& goal, const QString& bubbleEnd);
   // Tells a preschool child that this series is not for them.
   bool RefusesPreschool();

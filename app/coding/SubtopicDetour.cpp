@@ -1,0 +1,53 @@
+#include "app/coding/SubtopicDetour.h"
+
+#include "app/frame/account/SdkGameManager.h"
+#include "app/frame/account/SendAuthorised.h"
+#include "sdk/manager/SdkCache.h"
+#include "sdk/manager/facades/QuestionInterface.h"
+
+namespace brenzo {
+
+bool SubtopicDetour::IsAway() const { return _away && _place.playerId == Sdk().GetCurrentPlayerID(); }
+
+void SubtopicDetour::Leave(std::function<void()> onArrival, OnFailure onFailure) {
+  if (!IsAway()) _place = {Sdk().GetCurrentPlayerID(), Sdk().GetCurrentPlayerSubtopicID(), Cache().noOfAskedQuest};
+  MoveTo(Sdk().FirstProgSubtopic(), std::move(onArrival), std::move(onFailure));
+}
+
+void SubtopicDetour::Return(std::function<void()> onArrival, OnFailure onFailure) {
+  const auto resume = [this, onArrival = std::move(onArrival)] {
+    _away = false;
+    // The set has been fetched anew, so pass over the puzzles that the child has had.
+    for (int asked = 0; asked < _place.questionsAsked; ++asked) QuestionInterface::AskQuestion();
+    onArrival();
+  };
+  MoveTo(_place.subtopicId, resume, std::move(onFailure));
+}
+
+void SubtopicDetour::MoveTo(const QString& subtopicId, std::function<void()> onArrival, OnFailure onFailure) {
+  EndAll();
+  const int playerId = Sdk().GetCurrentPlayerID();
+  const auto fetchSubtopic = [=, this] {
+    _away = true;
+    SendAuthorised(this, &BrenzoDLLManager::GetPlayerCurrentSubtopic, QString::number(playerId))
+        .OnSuccess(this, [=, this] { FetchQuestions(onArrival, onFailure); })
+        .OnFailure(this, onFailure);
+  };
+  const BrenzoPlayerChangeSubtopicAPIBody body{.id = playerId, .subtopic_id = subtopicId};
+  SendAuthorised(this, &BrenzoDLLManager::PlayerChangeSubtopic, body)
+      .OnSuccess(this, fetchSubtopic)
+      .OnFailure(this, onFailure);
+}
+
+void SubtopicDetour::FetchQuestions(std::function<void()> onArrival, OnFailure onFailure) {
+  const BrenzoFetchQuestAPIBody body{.subtopic_id = Sdk().GetCurrentPlayerSubtopicID()};
+  const auto arrive = [onArrival = std::move(onArrival)] {
+    Account().ResetQuestionIndex();
+    onArrival();
+  };
+  SendAuthorised(this, &BrenzoDLLManager::GetQuestFromCurrSubtopic, body)
+      .OnSuccess(this, arrive)
+      .OnFailure(this, std::move(onFailure));
+}
+
+}  // namespace brenzo

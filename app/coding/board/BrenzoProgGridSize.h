@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brenzo {
+
+// Tightens a grid on the one narrow phone screen that it would not fit.
+class BrenzoProgGridSize : public Component {
+ public:
+  explicit BrenzoProgGridSize(Node grid) : Component(std::move(grid)) {}
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace brenzo

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "app/coding/CourseProgress.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/manager/BrenzoDLLManager.h"
+#include "tests/journeys/coding/CodingJourney.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+// Every puzzle that the backend serves, in all command sets and styles, and the nine tutorials.
+TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
+  LaunchAtLevel(1, true);
+  int tutorials = 0;
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE(level);
+    const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(level);
+    BeginPack(puzzles);
+    if (Questions().IsTutorial) {
+      FollowHand();
+      ++tutorials;
+    }
+    for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
+      ReachPuzzle();
+      ASSERT_EQ(Sdk().GetCurrentPlayerLevel(), level);
+      Enter(Solution());
+      if (puzzle == 0) KeepShot(ui, QString("coding-level-%1").arg(level));
+      Win({});
+    }
+    if (level == 20) break;
+    ui.Tap("ProgEndPanel/YesButton");
+    ASSERT_THAT(std::exchange(paid, {}), ElementsAre(QString("pack %1").arg(2 * puzzles)));
+  }
+  EXPECT_EQ(tutorials, 9);
+  ui.Wait(1);
+  KeepShot(ui, "coding-completed");
+  ui.Tap("CompletionPanel/DoneButton");
+
+  server.ClearRequests();
+  Prefs().SetInt("COM_FREQ", 99);
+  ui.Tap("LevelMap/Level1");
+  ui.Tap("StartPanel/YesButton");
+  ui.Tap("CompletionPanel/DoneButton");
+  ui.WaitFor("LevelScreen");
+  EXPECT_THAT(paid, ElementsAre("compulsoryQuestions 0"));
+  EXPECT_EQ(RequestCount(kSubtopicChange), 0);
+}
+
+TEST_F(CodingJourney, TheTutorialButtonReturnsToTheSamePuzzleAndPlace) {
+  LaunchAtLevel(17);
+  BeginPack(5);
+  QStringList seen{Questions().CurrentQuestion->id};
+  Solve();
+  ReachPuzzle();
+  seen.append(Questions().CurrentQuestion->id);
+  ui.Tap("CommandButtonsPanel/up");
+  KeepShot(ui, "coding-picker");
+  ui.Tap("IndexPanel/DeleteChoice");
+  Enter({Solution().front()});
+  Play();
+  TryAgain();
+
+  for (const bool toItsEnd : {true, false}) {
+    ui.Tap("TutorialButton");
+    ui.WaitFor("TutorialHand");
+    toItsEnd ? FollowHand() : ui.Tap("TutorialButton");
+    ReachPuzzle();
+    EXPECT_EQ(Questions().CurrentQuestion->id, seen.last());
+    EXPECT_EQ(LastBody(kSubtopicChange)["subtopic_id"], "coding-level-17");
+    EXPECT_EQ(LivesLeft(), 2);
+  }
+  Solve();
+  ReachPuzzle();
+  EXPECT_FALSE(seen.contains(Questions().CurrentQuestion->id));
+  EXPECT_EQ(LivesLeft(), 3);
+}
+
+TEST_F(CodingJourney, AFailedTutorialRequestKeepsThePuzzleAndThePlace) {
+  LaunchAtLevel(6);
+  BeginPack(3);
+  const QString puzzle = Questions().CurrentQuestion->id;
+  server.Fail(kQuestionSet, 500, backend::kOnce);
+  ui.Tap("TutorialButton");
+  ui.Tap("PopUp/ButtonOne");
+  EXPECT_EQ(LastBody(kSubtopicChange)["subtopic_id"], "coding-level-6");
+  ui.WaitUntilTappable("InfoPanel/CancelButton");
+  Solve();
+  ReachPuzzle();
+  EXPECT_EQ(LastBody(kSolution)["question_id"], puzzle);
+  EXPECT_NE(Questions().CurrentQuestion->id, puzzle);
+}
+
+}  // namespace
+}  // namespace brenzo
