@@ -9,6 +9,7 @@
 #include "sdk/manager/facades/SetupInterface.h"
 #include "sdk/manager/facades/StatisticInterface.h"
 #include "sdk/manager/facades/UserInterface.h"
+#include "sdk/manager/queries/Lookup.h"
 #include "sdk/network/TokenManager.h"
 
 namespace brenzo {
@@ -39,9 +40,10 @@ void KeepPlayer(const Player40& player) {
 
 void KeepPlayers(const AllPlayers& all) {
   Cache().allPlayers = all;
-  Sdk().UpdateCurrentPlayer();
+  const bool hasChoice = FirstWith(all.players, &Player40::Id, Prefs().GetInt(Constants::CurrentPlayerID)) != nullptr;
+  if (hasChoice || all.players.empty()) return Sdk().UpdateCurrentPlayer();
   // Standing in for the chosen player does not make the first one the choice, so the preference stays.
-  if (!Cache().currentPlayer && !all.players.empty()) Cache().currentPlayer = all.players.front();
+  Cache().SetCurrentPlayer(all.players.front());
 }
 
 void KeepQuestions(Question40 set) { Cache().questionsData = std::make_shared<const Question40>(std::move(set)); }
