@@ -16,6 +16,8 @@ class BrenzoQuestionsProg : public BrenzoQuestionsBase {
   explicit BrenzoQuestionsProg(const Node& parent);
 
   SubjectType GetSubjectType() const override { return SubjectType::Programming; }
+  // A prefetched puzzle counts as asked, but must still be shown: a tutorial is the only one of its set.
+  bool CheckForSubtopic() const override { return !NextQuestion() && BrenzoQuestionsBase::CheckForSubtopic(); }
   void UpdateSubtopic() override;
   void AskQuestion() override;
   void AskProgQuestion() { AskQuestion(); }

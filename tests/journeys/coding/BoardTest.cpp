@@ -76,7 +76,6 @@ TEST_F(CodingJourney, AWallAndAShortStopEachCostALife) {
   Play();
   ui.WaitFor("HittingAWall");
   EXPECT_EQ(ui.Find("HittingAWall").Rotation(), puzzle.StartHeading());
-  ui.Wait(0.25);
   KeepShot(ui, "coding-wall");
   TryAgain();
   EXPECT_EQ(LivesLeft(), 1);
