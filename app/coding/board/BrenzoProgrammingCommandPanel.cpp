@@ -19,7 +19,8 @@ Board::BrenzoProgrammingCommandPanel(Node questionPanel, BrenzoVisualHintCreator
 
 void Board::OnCreate() {
   const auto onNumber = [this](const char* signal, void (Board::*handler)(int)) {
-    _commandPanel.On(signal, this, [this, handler](const QVariantList& values) { (this->*handler)(values[0].toInt()); });
+    _commandPanel.On(signal, this,
+                     [this, handler](const QVariantList& values) { (this->*handler)(values[0].toInt()); });
   };
   onNumber("commandPressed", &Board::PressCommand);
   onNumber("linePressed", &Board::HighlightCommandInConsole);

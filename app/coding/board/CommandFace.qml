@@ -7,6 +7,7 @@ Item {
 
     required property var command
     property real pictureSize
+    property alias textSize: label.size
     readonly property bool turns: command.name.startsWith("turn")
 
     Picture {
@@ -22,6 +23,7 @@ Item {
         transform: Scale { origin.x: picture.width / 2; xScale: face.command.name === "turnright" ? -1 : 1 }
     }
     Label {
+        id: label
         objectName: "Text"
         anchors { fill: parent; leftMargin: face.command.showsPicture ? face.pictureSize + Theme.smallGap : 0 }
         visible: face.command.showsLabel

@@ -82,6 +82,7 @@ Item {
                         CommandFace {
                             anchors { fill: parent; leftMargin: Theme.margin + Theme.smallGap; rightMargin: Theme.smallGap + Theme.line }
                             command: line.modelData
+                            textSize: Theme.portrait ? Theme.bodySize : Theme.smallSize
                             pictureSize: command.showsLabel ? Theme.bodySize : Theme.iconSize
                         }
                     }

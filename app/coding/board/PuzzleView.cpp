@@ -31,7 +31,9 @@ constexpr double kBounceSeconds = 0.4;
 QPointF BorderOf(QPoint cell, int heading) { return QPointF(cell) + QPointF(StepTowards(heading)) / 2; }
 
 QColor ColourOf(ArrowLook look) {
-  return QColor::fromRgba(look == ArrowLook::Red ? kPreviewRed : look == ArrowLook::Green ? kPreviewGreen : kPreviewDark);
+  return QColor::fromRgba(look == ArrowLook::Red     ? kPreviewRed
+                          : look == ArrowLook::Green ? kPreviewGreen
+                                                     : kPreviewDark);
 }
 
 Routine Blink(Picture picture, QColor first, QColor second) {

@@ -84,7 +84,8 @@ void BrenzoRewardSystem::StartShopQuestions(const QString& rewardId, int numberO
   WorkingScreen().ToggleWorkingScreen(true);
   if (!HasInternetConnection()) return WorkingScreen().ToggleWorkingScreen(false);
 
-  BeginSeries(Shop, rewardId, numberOfQuestions, rewardValue / static_cast<float>(numberOfQuestions), GetQuestionsAnswered(rewardId));
+  BeginSeries(Shop, rewardId, numberOfQuestions, rewardValue / static_cast<float>(numberOfQuestions),
+              GetQuestionsAnswered(rewardId));
   Audio().Play("buttonclick");
   AskNextQuestion();
   // The ask ends the series at once when there is nothing to ask from.

@@ -112,7 +112,8 @@ class BrenzoRewardSystem : public Component, public Singleton<BrenzoRewardSystem
   Owner _series;
 
  private:
-  void BeginSeries(SelectedQuestionCategory kind, const QString& rewardId, int questions, float coinsPerQuestion, int alreadyRight = 0);
+  void BeginSeries(SelectedQuestionCategory kind, const QString& rewardId, int questions, float coinsPerQuestion,
+                   int alreadyRight = 0);
   void ShowStartPanel(const QString& title, const QString& goal, const QString& bubbleEnd);
   // Tells a preschool child that this series is not for them.
   bool RefusesPreschool();
