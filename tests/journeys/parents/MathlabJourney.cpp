@@ -26,8 +26,8 @@ TEST_F(ParentsJourney, TheLearningButtonAsksTheChosenSubject) {
     Update();
     EXPECT_EQ(LastBody(kPutSubject)["subject"].toString(), Subject::GetStringFromSubjectType(subject));
     LeaveParents();
-    // WIRE coding, preschool: drop the next line once both question panels have landed.
-    if (subject != SubjectType::Math) continue;
+    // WIRE preschool: drop the next line once its question panel has landed.
+    if (subject == SubjectType::PreSchool) continue;
     ui.Tap("LearningButton");
     ASSERT_TRUE(ui.Until([&] { return ui.Obstacle("LearningButton") && !ui.IsShowing("WorkingScreen"); }));
     ASSERT_TRUE(BrenzoQuestionsBase::Instance());
