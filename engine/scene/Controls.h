@@ -62,6 +62,7 @@ class Toggle : public Button {
 
   bool IsOn() const { return Get("checked").toBool(); }
   void SetOn(bool on) const { Set("checked", on); }
+  void SetInvalid(bool invalid) const { Set("invalid", invalid); }
   // Also called for a change made by code.
   void OnChanged(const Owner* owner, std::function<void(bool)> handler) const;
 };
@@ -73,6 +74,7 @@ class Field : public Node {
   QString Text() const { return Get("text").toString(); }
   void SetText(const QString& text) const { Set("text", text); }
   void SetCharacterLimit(int limit) const { Set("maximumLength", limit); }
+  bool IsConcealed() const { return Get("concealed").toBool(); }
   void SetConcealed(bool concealed) const { Set("concealed", concealed); }
   void SetInvalid(bool invalid) const { Set("invalid", invalid); }
   // Also called for a change made by code.

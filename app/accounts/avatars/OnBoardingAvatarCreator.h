@@ -8,7 +8,7 @@ namespace brenzo {
 // in one, and keeps the choice in the preference "SelectedAvatar" as the index in decimal.
 class OnBoardingAvatarCreator : public Component {
  public:
-  explicit OnBoardingAvatarCreator(const Node& parent) : Component(Node::Load("app/accounts/Hidden.qml", parent)) {}
+  explicit OnBoardingAvatarCreator(const Node& parent);
 };
 
 }  // namespace brenzo

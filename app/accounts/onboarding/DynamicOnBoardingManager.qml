@@ -1,0 +1,102 @@
+import QtQuick
+import Kit
+import "../forms"
+
+ScaledCanvas {
+    objectName: "Onboarding"
+    visible: false
+
+    Page {
+        objectName: "GetStarted"
+        visible: false
+        scenery: "meadow"
+
+        Picture {
+            id: logo
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.portrait ? 2 * Theme.margin : Theme.smallGap }
+            height: Theme.childControl * (Theme.portrait ? 1.4 : 0.9)
+            width: height * 3
+            source: "Art/logo"
+        }
+        Title {
+            id: slogan
+            anchors { top: logo.bottom; horizontalCenter: parent.horizontalCenter }
+            size: Theme.headingSize
+            text: Texts.get("Onboarding_Pages_StartHeader")
+        }
+        ScrollArea {
+            objectName: "ScrollView"
+            anchors { top: slogan.bottom; bottom: actions.top; left: parent.left; right: parent.right }
+            contentWidth: stories.width
+
+            Row {
+                id: stories
+                objectName: "Cards"
+                y: (parent.height - height) / 2
+                leftPadding: 2 * Theme.margin
+                rightPadding: leftPadding
+                spacing: Theme.margin
+            }
+        }
+        Grid {
+            id: actions
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? 2 * Theme.margin : Theme.gap }
+            columns: Theme.portrait ? 1 : 2
+            spacing: Theme.gap
+            verticalItemAlignment: Grid.AlignVCenter
+
+            Button { id: start; objectName: "ContinueButton"; width: Theme.columnWidth * 0.85; tone: "grape"; text: Texts.get("Onboarding_Pages_StartButton") }
+            Button { objectName: "LoginLink"; width: start.width; compact: true; tone: "white"; text: Texts.get("Onboarding_Purchase_KEY_ALREADY") }
+        }
+    }
+    StepPage {
+        objectName: "PickGrade"
+        topic: "Grade"
+
+        CardGrid { columns: 2 }
+    }
+    StepPage {
+        objectName: "Interest"
+        topic: "Interest"
+        hasPicture: false
+
+        CardGrid { columns: Theme.portrait ? 3 : 5 }
+    }
+    StepPage {
+        objectName: "Subjects"
+        topic: "Subject"
+
+        CardGrid { columns: 1 }
+    }
+    StepPage {
+        objectName: "SignUpEmail"
+        topic: "Email"
+        errorKey: "Onboarding_Pages_EmailEmptyError"
+        continueKey: "Onboarding_Pages_EmailButton"
+        onVisibleChanged: if (visible) email.forceActiveFocus()
+
+        Column {
+            anchors.centerIn: parent
+            width: Theme.columnWidth
+            spacing: Theme.gap
+
+            MarkedField { id: email; objectName: "EmailField" }
+            TermsToggle {}
+            LinkButton { objectName: "LoginLink"; width: parent.width; text: Texts.get("Onboarding_Purchase_KEY_LOGIN") }
+        }
+        StepError { objectName: "FormatError"; text: Texts.get("Onboarding_Pages_EmailFormatError") }
+        StepError { objectName: "TermsError"; text: Texts.get("Onboarding_Pages_EmailTermsError") }
+    }
+    TopBar {
+        objectName: "TopBanner"
+        visible: false
+
+        ProgressBar {
+            objectName: "TopBarFill"
+            anchors.centerIn: parent
+            width: Math.min(Theme.columnWidth, parent.width - 2 * parent.height)
+            color: Theme.darkSand
+            tone: "grape"
+        }
+    }
+}
