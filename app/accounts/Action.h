@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
+#include "sdk/manager/Callbacks.h"
 
 namespace brenzo {
-
-// What a screen's caller wants done afterwards. It may be empty.
-using Action = std::function<void()>;
 
 // Runs a copy, so that the action may replace the one that is stored.
 inline void RunIfSet(Action action) {

@@ -92,7 +92,6 @@ void BrenzoMathlab::ChangePlayerPanel() {
 }
 
 void BrenzoMathlab::OpenUpdatePlayerPageFromStatistics() {
-  if (auto* editor = BrenzoPlayerCreator::Instance()) editor->SetCameFromStatistics(true);
   // The editor closes onto whatever lies under it.
   _statistics->Root().Hide();
   _homeGamesPanel.Show();

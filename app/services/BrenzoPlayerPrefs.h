@@ -13,6 +13,8 @@ inline constexpr char ANDROID_REVIEW_DONE[] = "ANDROID_REVIEW_DONE";
 inline constexpr char BRENZO_QUESTION_FREQUENCY[] = "BRENZO_QUESTION_FREQUENCY";
 inline constexpr char ASA_DATA[] = "ASA_DATA";
 inline constexpr char COM_FREQ[] = "COM_FREQ";
+// Present once this device has passed the step where a child is chosen or named.
+inline constexpr char AvatarShown[] = "AvatarShown";
 
 // Values.
 inline constexpr char ALREADY[] = "ALREADY";

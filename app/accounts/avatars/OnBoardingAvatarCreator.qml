@@ -1,19 +1,23 @@
 import QtQuick
 import Kit
 
-Item {
+ScrollArea {
     id: strip
 
     property int count: 0
     readonly property int rows: width > 3 * height ? 1 : 2
     readonly property int columns: Math.max(1, Math.ceil(count / rows))
-    readonly property real cell: Math.min((width + Theme.gap) / columns, (height + Theme.gap) / rows) - Theme.gap
+    readonly property real cell: Math.max(Theme.childControl, Math.min(width / columns, height / rows) - Theme.gap)
 
-    objectName: "AvatarStrip"
+    objectName: "AvatarScroll"
     anchors.fill: parent
+    contentWidth: cards.width
 
     Grid {
-        anchors.centerIn: parent
+        id: cards
+        x: Math.max(0, (strip.width - width) / 2)
+        y: (strip.height - height) / 2
+        padding: Theme.gap / 2
         columns: strip.columns
         spacing: Theme.gap
 

@@ -1,5 +1,6 @@
 #include "app/accounts/sign-in/BrenzoRegistration.h"
 
+#include "app/parents/BrenzoMathlab.h"
 #include "app/accounts/forms/Forms.h"
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
@@ -135,7 +136,7 @@ void BrenzoRegistration::AlreadyHaveAccount() {
   const bool hasEmail = RequireText(_emailFieldSignin);
   if (RequireText(_passwordFieldSignin) && hasEmail) {
     if (BrenzoQuestionsBase::Instance()) {
-      // WIRE parents: if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->SetPlayerGrade(-1);
+      if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->SetPlayerGrade(-1);
       SavePrefs("brenzo_baseSaved", 0.0F);
     }
     LogIn(_emailFieldSignin.Text(), _passwordFieldSignin.Text(), [this] { OnSuccessLogin40(); });

@@ -1,5 +1,6 @@
 #include "app/frame/account/ReturningUser.h"
 
+#include "app/accounts/sign-in/BrenzoRegistration.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -17,10 +18,7 @@ namespace {
 using namespace BrenzoPlayerPrefs;
 using BrenzoConstants::DEFAULT_PLAYER;
 
-// Present once this device has passed the step where a child is chosen or named.
-constexpr char kAvatarShown[] = "AvatarShown";
-
-bool IsFreshDevice() { return !HasKey(kAvatarShown); }
+bool IsFreshDevice() { return !HasKey(AvatarShown); }
 
 }  // namespace
 
@@ -83,7 +81,7 @@ void ReturningUser::OnFailurePlayers(const Failure& failure) {
   // This is how the backend says that the account has no children.
   if (failure.IsBadRequest()) {
     SavePrefs(BrenzoConstants::CAMEFROMPLANSCREEN, 0);
-    DeleteKey(kAvatarShown);
+    DeleteKey(AvatarShown);
   }
 }
 
@@ -101,10 +99,10 @@ void ReturningUser::GetConfiguration() {
 }
 
 void ReturningUser::OpenPlayerChoice() {
-  if (GetIntPrefs(DEFAULT_PLAYER) != 1) SavePrefs(kAvatarShown, 1);
+  if (GetIntPrefs(DEFAULT_PLAYER) != 1) SavePrefs(AvatarShown, 1);
   Frame().CameFromAutoLogIn = true;
   Frame().LoadDefaultRegistrationPanels();
-  // WIRE accounts: BrenzoRegistration::Instance()->LoginUserSuccess(Account().PlayerCount());
+  BrenzoRegistration::Instance()->LoginUserSuccess(Account().PlayerCount());
   Vantor().SendDynamicLinkData(QString::number(Account().UserID()));
 }
 
@@ -117,7 +115,7 @@ void ReturningUser::OpenMainMenu() {
     BrenzoHomeGameScreen::Instance()->ShowPanel();
     return;
   }
-  if (!HasKey(DEFAULT_PLAYER)) SavePrefs(kAvatarShown, 1);
+  if (!HasKey(DEFAULT_PLAYER)) SavePrefs(AvatarShown, 1);
   // The host game must not peep through before the home screen is up.
   Frame().SetBackgroundVisible(true);
   Frame().FetchGameRecommendation();

@@ -1,6 +1,12 @@
 #include "app/frame/panels/PanelSet.h"
 
 #include "app/coding/BrenzoQuestionsProg.h"
+#include "app/accounts/guest/BrenzoUpdateUser.h"
+#include "app/accounts/onboarding/DynamicOnBoardingManager.h"
+#include "app/accounts/password/PasswordChecker.h"
+#include "app/accounts/players/BrenzoPickPlayer.h"
+#include "app/accounts/players/BrenzoPlayerCreator.h"
+#include "app/accounts/sign-in/BrenzoRegistration.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
@@ -22,7 +28,10 @@ Node CreateMainMenu() {
   Create<BrenzoCrossPromotion>(menu);
   Create<BrenzoShop>(menu);
   Create<BrenzoMathlab>(menu, *home);
-  // WIRE accounts: Create<BrenzoPickPlayer>(menu); Create<BrenzoPlayerCreator>(menu); the change-password screen
+  Create<BrenzoUpdateUser>(menu);
+  Create<BrenzoPickPlayer>(menu);
+  Create<BrenzoPlayerCreator>(menu);
+  Create<PasswordChecker>(menu);
   return menu;
 }
 
@@ -49,8 +58,7 @@ void PanelSet::SetBackgroundVisible(bool visible) {
 }
 
 void PanelSet::LoadOnboardingPanels() {
-  // WIRE accounts: if (!DynamicOnBoardingManager::Instance())
-  // Create<DynamicOnBoardingManager>(LayerNode(Layer::MenuPanels));
+  if (!DynamicOnBoardingManager::Instance()) Create<DynamicOnBoardingManager>(LayerNode(Layer::MenuPanels));
 }
 
 void PanelSet::LoadDefaultRegistrationPanels() {
@@ -58,15 +66,12 @@ void PanelSet::LoadDefaultRegistrationPanels() {
   LoadRegistrationPanels(false, showMathlab, showMathlab, showMathlab);
 }
 
-void PanelSet::LoadRegistrationPanels(bool hideInitScreen, [[maybe_unused]] Action onLoginUser,
-                                      [[maybe_unused]] Action onRegisterNewUser, [[maybe_unused]] Action onUpdateUser) {
-  // WIRE accounts: store the three actions in the registration's OnLoginUser, OnRegisterNewUser, OnUpdateUser
+void PanelSet::LoadRegistrationPanels(bool hideInitScreen, Action onLoginUser, Action onRegisterNewUser, Action onUpdateUser) {
+  BrenzoRegistration::Completion() = {std::move(onLoginUser), std::move(onRegisterNewUser), std::move(onUpdateUser)};
   if (!_registration || _registration.IsBeingDestroyed()) {
-    // WIRE accounts: _registration = Create<BrenzoRegistration>(LayerNode(Layer::MenuPanels))->Root();
-    if (hideInitScreen) {
-      _registration.Find("InitialScreen").Hide();
-      _registration.Find("CreateAccountScreen/BackButton").Hide();
-    }
+    auto* registration = Create<BrenzoRegistration>(LayerNode(Layer::MenuPanels));
+    if (hideInitScreen) registration->HideInitialScreen();
+    _registration = registration->Root();
   }
   _registration.BringToFront();
   if (haveNotUpdatedTokens) ShowLogin();
@@ -74,11 +79,11 @@ void PanelSet::LoadRegistrationPanels(bool hideInitScreen, [[maybe_unused]] Acti
 
 void PanelSet::ShowLogin() {
   bool fromEmailPage = false;
-  // WIRE accounts: if (auto* onboarding = DynamicOnBoardingManager::Instance()) {
-  // WIRE accounts:   onboarding->CanvasLandSize();
-  // WIRE accounts:   onboarding->HandleOnBoardingPanel(false);
-  // WIRE accounts:   fromEmailPage = onboarding->IsOnboardingStarted() && onboarding->CurrentScreenName() ==
-  // "SignUpEmail"; WIRE accounts: }
+  if (auto* onboarding = DynamicOnBoardingManager::Instance()) {
+    onboarding->CanvasLandSize();
+    onboarding->HandleOnBoardingPanel(false);
+    fromEmailPage = onboarding->CurrentScreenName() == DynamicOnBoardingConstant::SIGNUPEMAIL;
+  }
   if (fromEmailPage) {
     Analytics().LogOnBoardingBrenzoEvent(EventName::EnterEmail_loginClk);
     Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::EnterEmailScreen);
@@ -86,7 +91,7 @@ void PanelSet::ShowLogin() {
     Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::GetStartedScreen);
     Analytics().LogOnBoardingBrenzoEvent(EventName::GetStarted_alreadyRegisteredClk);
   }
-  // WIRE accounts: if (auto* registration = BrenzoRegistration::Instance()) registration->GoToLoginScreen();
+  if (auto* registration = BrenzoRegistration::Instance()) registration->GoToLoginScreen();
 }
 
 void PanelSet::LoadMainMenuPanels() {
@@ -95,22 +100,22 @@ void PanelSet::LoadMainMenuPanels() {
   UnloadRegistrationPanels();
 }
 
-void PanelSet::LoadMainMenuShowCreatePlayer([[maybe_unused]] Action loginWithNewPlayer,
-                                            [[maybe_unused]] Action finishedDownloadingSubtopics) {
+void PanelSet::LoadMainMenuShowCreatePlayer(Action loginWithNewPlayer,
+                                            Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  // WIRE accounts: BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(...)
+  BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics));
 }
 
-void PanelSet::LoadMainMenuShowPickPlayer([[maybe_unused]] bool cameFromMathlab,
-                                          [[maybe_unused]] Action loginWithNewPlayer,
-                                          [[maybe_unused]] Action finishedDownloadingSubtopics) {
+void PanelSet::LoadMainMenuShowPickPlayer(bool cameFromMathlab,
+                                          Action loginWithNewPlayer,
+                                          Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  // WIRE accounts: BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(...)
+  BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(cameFromMathlab, std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics));
 }
 
 void PanelSet::LoadMainMenuShowMathlab() {
   if (HasMainMenu()) {
-    // WIRE accounts: BrenzoPlayerCreator::Instance()->HidePanel(); BrenzoPickPlayer::Instance()->HidePanel();
+    BrenzoPlayerCreator::Instance()->HidePanel(); BrenzoPickPlayer::Instance()->HidePanel();
   } else {
     LoadMainMenuPanels();
   }
@@ -159,7 +164,7 @@ void PanelSet::SameNameYes() {
   Analytics().LogBrenzoEvent(EventName::SameNameScreen_YesBtnClk);
   AllowSameName = true;
   _sameNameQuestion.Hide();
-  // WIRE accounts: if (auto* editor = BrenzoPlayerCreator::Instance()) editor->RegisterPlayer();
+  if (auto* editor = BrenzoPlayerCreator::Instance()) editor->RegisterPlayer();
 }
 
 void PanelSet::SameNameNo() {

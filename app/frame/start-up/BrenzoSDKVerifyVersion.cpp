@@ -1,5 +1,6 @@
 #include "app/frame/start-up/BrenzoSDKVerifyVersion.h"
 
+#include "app/accounts/gate/BrenzoParentalControl.h"
 #include <QUrl>
 
 #include "app/frame/BrenzoSetupController.h"
@@ -47,13 +48,12 @@ void BrenzoSDKVerifyVersion::ShowUpdatePopUp() {
 }
 
 void BrenzoSDKVerifyVersion::Update() {
-  [[maybe_unused]] const auto openStore = [this] {
+  const auto openStore = [this] {
     const BrenzoSettings& settings = Frame().GetBrenzoSettings();
     ThisDevice().OpenUrl(settings.StoreAppPageUrl + QUrl::toPercentEncoding(settings.BrenzoBundleIdAndroid));
     ShowUpdatePopUp();
   };
-  // WIRE accounts: the gate's ShowParentalControl(openStore, [this] { hide the gate's panel; ShowUpdatePopUp(); },
-  // true)
+  BrenzoParentalControl::Instance()->ShowParentalControl(Guard(openStore), Guard([this] { ShowUpdatePopUp(); }));
 }
 
 }  // namespace brenzo

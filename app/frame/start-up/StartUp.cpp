@@ -1,5 +1,8 @@
 #include "app/frame/start-up/StartUp.h"
 
+#include "app/accounts/gate/BrenzoParentalControl.h"
+#include "app/accounts/gate/BrenzoTerms.h"
+#include "app/accounts/onboarding/DynamicOnBoardingManager.h"
 #include <QUuid>
 
 #include "app/frame/BrenzoSetupController.h"
@@ -56,6 +59,8 @@ Routine StartUp::Run() {
   co_await FirstPicture();
   Create<BrenzoErrorView>();
   Create<BrenzoWorkingScreen>();
+  Create<BrenzoParentalControl>(LayerNode(Layer::Gate));
+  Create<BrenzoTerms>(LayerNode(Layer::Gate));
   StartServices();
   SetupBrenzo();
   WatchConnectivity();
@@ -184,7 +189,7 @@ Routine StartUp::RunOnboardingRoute() {
 
   co_await Seconds(kOnboardingDelaySeconds);
   WorkingScreen().Release();
-  // WIRE accounts: DynamicOnBoardingManager::Instance()->ShowOnBoarding();
+  DynamicOnBoardingManager::Instance()->ShowOnBoarding();
   if (_frame.haveNotUpdatedTokens) {
     _frame.ShowLogin();
     _frame.haveNotUpdatedTokens = false;

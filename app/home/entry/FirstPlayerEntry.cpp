@@ -2,6 +2,7 @@
 
 #include "app/accounts/avatars/Avatars.h"
 #include "app/accounts/avatars/OnBoardingAvatarCreator.h"
+#include "app/accounts/players/PlayerBodies.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
@@ -13,7 +14,6 @@
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/localisation/LocalisationHandler.h"
-#include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 
 namespace brenzo {
@@ -49,20 +49,15 @@ BrenzoPlayerUpdateAPIBody UpdateBody(const QString& nickname, int avatarIndex) {
 }
 
 BrenzoPlayerCreateBody CreateBody(const BrenzoPlayerUpdateAPIBody& child) {
-  return {.nickname = child.nickname,
-          .gender = child.gender,
-          .grade = ChosenGrade(),
-          .subject = child.subject,
-          .avatar_name = child.avatar_name,
-          .avatar_index = child.avatar_index,
-          .level = 1,
-          .os_version = ThisDevice().Facts().operatingSystem,
-          .language = LocalisationHandler::GetLanguageString().toLower(),
-          .game = AppSession::GameName(),
-          .device_id = Frame().DeviceId(),
-          .device_model = ThisDevice().Facts().model,
-          .time_zone = TimeZoneText(ThisDevice().Now().offsetFromUtc()),
-          .sdk_version = AppSession::kSdkVersion};
+  BrenzoPlayerCreateBody body = NewPlayerBody();
+  body.nickname = child.nickname;
+  body.gender = child.gender;
+  body.grade = ChosenGrade();
+  body.subject = child.subject;
+  body.avatar_name = child.avatar_name;
+  body.avatar_index = child.avatar_index;
+  body.language = LocalisationHandler::GetLanguageString().toLower();
+  return body;
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ void FirstPlayerEntry::OnShown() {
   if (std::exchange(_hasPicker, true)) return;
   const Node holder = Find("AvatarHolder");
   Create<OnBoardingAvatarCreator>(holder);
-  OnUserScroll(holder.TryFind<ScrollArea>("AvatarScroll"), this,
+  OnUserScroll(holder.Find<ScrollArea>("AvatarScroll"), this,
                [this](QPointF position) { ScrollReactCallBack(position); });
 }
 

@@ -15,6 +15,8 @@ BrenzoStatistics::BrenzoStatistics(const Node& parent)
     : Component("app/parents/statistics/BrenzoStatistics.qml", parent) {}
 
 void BrenzoStatistics::OnCreate() {
+  BrenzoUpdateUser::SignedUp.Subscribe(this, [this] { FinishedDownloadingStats(); });
+  BrenzoUpdateUser::Closed.Subscribe(this, [this] { BackToMathlab(); });
   Find<Button>("BackButton").OnClick(this, &BrenzoStatistics::BackToMathlab);
   OnChosen("StrongToggle", [this] { SkillLevel = Skill::Strong; });
   OnChosen("GoodToggle", [this] { SkillLevel = Skill::Good; });

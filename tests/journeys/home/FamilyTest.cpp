@@ -1,6 +1,7 @@
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "engine/storage/ProtectedStorage.h"
+#include "tests/support/journey/AccountSteps.h"
 #include "tests/journeys/home/HomeJourney.h"
 
 namespace brenzo {
@@ -84,12 +85,8 @@ TEST_F(HomeJourney, AfterASignOutAnotherFamilySeesNothingOfTheFirst) {
   const auto second =
       server.SeedFamily({.email = "second@example.com", .password = "Secret123", .children = {{.nickname = "Leo"}}});
   server.ClearRequests();
-  // WIRE accounts: log in through the sign-in screen instead of the next five lines.
-  Secrets().Set("Auth_token", QString::fromStdString(second.authToken));
-  Secrets().Set("Refresh_token", QString::fromStdString(second.refreshToken));
-  Secrets().Set("Passkey", QString::fromStdString(second.passKey));
-  Prefs().SetString("Email_ID", "second@example.com");
-  Account().GetUserProfile();
+  OpenSignIn(ui);
+  LogIn(ui, "second@example.com", "Secret123");
   ReachHome(ui);
   EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Leo");
   EXPECT_EQ(ui.Text("LoggedInText"), "Logged in as second@example.com");

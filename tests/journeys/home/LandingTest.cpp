@@ -13,12 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// WIRE accounts: drop this and its calls once the frame makes these two.
-void MakeAccountPanels() {
-  if (!BrenzoParentalControl::Instance()) Create<BrenzoParentalControl>(LayerNode(Layer::Gate));
-  if (!BrenzoPlayerCreator::Instance()) Create<BrenzoPlayerCreator>(LayerNode(Layer::MenuPanels));
-}
-
 MascotAnimation MascotState() { return Mascots::Instance()->CurrentSelectedMascot()->CurrentState(); }
 
 TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
@@ -27,14 +21,12 @@ TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
   SignIn({.children = {{}}});
   Launch();
   ui.WaitFor("HomePanel", 40);
-  MakeAccountPanels();
   ui.WaitFor("TutPanel", 40);
   for (int step = 0; step < 6; ++step) {
     if (step == 3) {
       Launch();
       ui.WaitFor("HomePanel", 40);
-      MakeAccountPanels();
-      ui.WaitFor("TutPanel", 40);
+          ui.WaitFor("TutPanel", 40);
     }
     ui.Wait(0.4);
     EXPECT_EQ(Prefs().GetInt("TutIndex"), step);
@@ -64,7 +56,6 @@ TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
 
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
-  MakeAccountPanels();
   ui.Tap("GameButton");
   EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
   ui.Wait(1.1);
@@ -101,7 +92,6 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
 TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   device.facts.locale = "sv-SE";
   LaunchToHome();
-  MakeAccountPanels();
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
   Prefs().SetInt("crossPromotionActive", 1);

@@ -5,6 +5,7 @@
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "engine/scene/Layers.h"
 #include "tests/support/journey/HomeSteps.h"
+#include "tests/support/journey/AccountSteps.h"
 #include "tests/support/journey/Journey.h"
 
 namespace brenzo {
@@ -15,17 +16,9 @@ class ParentsJourney : public Journey {
 
   int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
 
-  void PassGate() { ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.3, 0.5}, {0.6, 0.5}, {0.9, 0.5}, {1, 0.5}}); }
-
-  // WIRE accounts: drop this and its calls once the frame makes the gate.
-  static void MakeGate() {
-    if (!BrenzoParentalControl::Instance()) Create<BrenzoParentalControl>(LayerNode(Layer::Gate));
-  }
-
   void OpenParents() {
-    MakeGate();
     ui.Tap("ParentsButton");
-    PassGate();
+    PassGate(ui);
     ui.WaitUntilTappable("ParentScreen/BackButton");
   }
 

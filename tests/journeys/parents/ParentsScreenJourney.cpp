@@ -16,7 +16,6 @@ const backend::Reply kBusyChild{.body = R"({
 
 TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
   LaunchToHome();
-  MakeGate();
   ui.Tap("ParentsButton");
   ui.Tap("ParentCheckPanel/BackButton");
   ui.WaitUntilTappable("ParentsButton");
@@ -105,11 +104,10 @@ TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
 
 TEST_F(ParentsJourney, TheStoreAndPrivacyAddressesOpenBehindTheGate) {
   LaunchToHome();
-  MakeGate();
   BrenzoHomeGameScreen::Instance()->ShowMoreClicked.Raise();
   ui.WaitFor("ParentCheckPanel");
   EXPECT_TRUE(device.openedUrls.isEmpty());
-  PassGate();
+  PassGate(ui);
   ASSERT_TRUE(ui.Until([&] { return !device.openedUrls.isEmpty(); }));
   OpenParents();
   Press("PrivacyButton");

@@ -1,7 +1,8 @@
 #include "tests/support/journey/HomeSteps.h"
 
-#include "app/home/landing/TutorialManager.h"
 #include "engine/storage/Preferences.h"
+
+#include "app/home/landing/TutorialManager.h"
 
 namespace brenzo {
 namespace {
@@ -21,8 +22,7 @@ void ReachHome(Driver& ui) {
 void EnterFirstPlayer(Driver& ui, const QString& name, int avatarIndex) {
   ui.Type("AvatarSelection/NameField", name, kStartUpSeconds);
   const QString avatar = QString("AvatarSelection/Avatar%1").arg(avatarIndex);
-  // WIRE accounts: ui.ScrollTo(avatar); ui.Tap(avatar); instead of the next line.
-  Prefs().SetString("SelectedAvatar", QString::number(avatarIndex));
+  ui.Tap(avatar);
   ui.Tap("AvatarSelection/ConfirmButton");
 }
 

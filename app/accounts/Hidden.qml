@@ -1,3 +1,0 @@
-import QtQuick
-
-Item { visible: false }

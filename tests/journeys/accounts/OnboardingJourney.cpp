@@ -1,0 +1,109 @@
+#include "tests/journeys/accounts/AccountsJourney.h"
+
+namespace brenzo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  KeepShot(ui, "accounts-get-started");
+  device.events.clear();
+  ui.Tap("GetStarted/ContinueButton");
+  ui.Tap("PickGrade/ContinueButton");
+  EXPECT_TRUE(ui.IsShowing("PickGrade/Error"));
+  ui.Tap("Grade2");
+  KeepShot(ui, "accounts-grade");
+  ui.Tap("PickGrade/ContinueButton");
+  for (const char* card : {"Interest4", "Interest2", "Interest1", "Interest2"}) ui.Tap(card);
+  KeepShot(ui, "accounts-interests");
+  ui.Tap("Interest/ContinueButton");
+  ui.Tap("Subject-prog");
+  KeepShot(ui, "accounts-subjects");
+  ui.Tap("Subjects/ContinueButton");
+  KeepShot(ui, "accounts-email");
+  RegisterInOnboarding(ui, kEmail);
+  EXPECT_THAT(device.EventNames().mid(0, 11),
+              ElementsAre("GetStarted_btnClk", "PickGrade_reached", "PickGrade_continueClk", "Interests_reached",
+                          "Interests_continueClk", "PickSubject_reached", "PickSubject_continue", "EnterEmail_reached",
+                          "TermsConditions_reached", "TermsConditions_selection_yes", "EnterEmail_continueClk"));
+  EXPECT_EQ(device.LastEvent("Interests_continueClk")->Parameter("selected_interest"), "4,1");
+  EXPECT_EQ(device.LastEvent("PickSubject_continue")->Parameter("selected_subject"), "Programming");
+  EXPECT_EQ(LastBody("/register")["locale"], "EN-US");
+  const QJsonObject child = LastBody("POST /player");
+  EXPECT_EQ(child["nickname"], "DefaultPlayer");
+  EXPECT_EQ(child["grade"], 2);
+  EXPECT_EQ(child["subject"], "prog");
+
+  ui.WaitUntilTappable("AvatarSelection/NameField");
+  KeepShot(ui, "accounts-name-entry");
+  EnterFirstPlayer(ui, kOddName, 3);
+  ReachHome(ui);
+  Launch();
+  ReachHome(ui);
+  EXPECT_EQ(ui.Text("TopPanel/PlayerName"), kOddName);
+}
+
+TEST_F(AccountsJourney, ARestartResumesAtThePageCompletedLastWithItsChoices) {
+  Launch();
+  ChooseInOnboarding(ui, 1, "prog");
+  Launch();
+  ui.WaitUntilTappable("Subject-prog");
+  EXPECT_TRUE(ui.Find<Toggle>("Subject-prog").IsOn());
+  ui.Tap("TopBanner/BackButton");
+  EXPECT_TRUE(ui.Find<Toggle>("Interest1").IsOn());
+  ui.Tap("TopBanner/BackButton");
+  EXPECT_TRUE(ui.Find<Toggle>("Grade1").IsOn());
+
+  // Coding is not for preschoolers, so the earlier choice no longer passes.
+  ui.Tap("Grade100");
+  ui.Tap("PickGrade/ContinueButton");
+  ui.Tap("Interest/ContinueButton");
+  EXPECT_FALSE(ui.IsShowing("Subject-prog"));
+  ui.Tap("Subjects/ContinueButton");
+  EXPECT_TRUE(ui.IsShowing("Subjects/Error"));
+  ui.Wait(2.1);
+  EXPECT_FALSE(ui.IsShowing("Subjects/Error"));
+}
+
+TEST_F(AccountsJourney, TheEmailPageSaysWhatIsMissingAndKeepsWhatWasTyped) {
+  server.SeedFamily({});
+  Launch();
+  ChooseInOnboarding(ui, 1, "math");
+  ui.Tap("SignUpEmail/TermsToggle");
+  EXPECT_TRUE(ui.IsShowing("SignUpEmail/Error"));
+  ui.Type("SignUpEmail/EmailField", "parent@x");
+  ui.PressKey(Qt::Key_Return);
+  EXPECT_TRUE(ui.IsShowing("FormatError"));
+  ui.Type("SignUpEmail/EmailField", kEmail);
+  ui.Tap("SignUpEmail/TermsToggle");
+  KeepShot(ui, "accounts-terms");
+  ui.Tap("TermsNoButton");
+  ui.Tap("SignUpEmail/ContinueButton");
+  EXPECT_TRUE(ui.IsShowing("TermsError"));
+  EXPECT_EQ(RequestCount("/register"), 0);
+
+  RegisterInOnboarding(ui, kEmail);
+  EXPECT_NE(DismissNotice(), "An error occured..");
+  EXPECT_EQ(device.LastEvent("RegistrationFailed")->Parameter("response_code"), "400");
+  EXPECT_EQ(ui.Text("SignUpEmail/EmailField"), kEmail);
+  ui.Tap("SignUpEmail/LoginLink");
+  EXPECT_TRUE(device.LastEvent("EnterEmail_loginClk"));
+  ui.Tap("SigninScreen/BackButton");
+  ui.WaitUntilTappable("TopBanner/BackButton");
+}
+
+TEST_F(AccountsJourney, WithoutADefaultChildTheNameEntryMakesTheFirst) {
+  server.Fail("POST /player", 500, backend::kOnce);
+  Launch();
+  ChooseInOnboarding(ui, 3, "math");
+  RegisterInOnboarding(ui, kEmail);
+  EnterFirstPlayer(ui, "Leo");
+  ReachHome(ui);
+  EXPECT_EQ(LastBody("POST /player")["nickname"], "Leo");
+  EXPECT_EQ(LastBody("POST /player")["grade"], 3);
+}
+
+}  // namespace
+}  // namespace brenzo

@@ -1,0 +1,159 @@
+#include "tests/journeys/accounts/AccountsJourney.h"
+
+namespace brenzo {
+namespace {
+
+TEST_F(AccountsJourney, ANewAccountWithAPasswordGoesOnToItsFirstChild) {
+  Launch();
+  OpenSignIn(ui);
+  ui.Tap("NewAccountButton");
+  ui.Tap("CreateAccountScreen/BenefitsButton");
+  KeepShot(ui, "accounts-benefits");
+  for (int page = 1; page <= 3; ++page) ui.Tap(QString("ScreenShot%1/NextButton").arg(page));
+  ui.Type("CreateAccountScreen/PasswordField", "short");
+  ui.Tap("CreateAccountButton");
+  ui.Tap("InfoScreen/CloseButton");
+  for (const QString control : {"EmailField", "PasswordField", "TermsToggle"}) {
+    EXPECT_TRUE(ui.IsShowing("CreateAccountScreen/" + control + "/ErrorImage")) << control;
+  }
+  KeepShot(ui, "accounts-create");
+
+  ui.Type("CreateAccountScreen/EmailField", kEmail);
+  ui.Type("CreateAccountScreen/PasswordField", kPassword);
+  ui.Tap("CreateAccountScreen/TermsToggle");
+  ui.Tap("TermsYesButton");
+  ui.Tap("CreateAccountButton");
+  ui.Type("NicknameField", kOddName);
+  EXPECT_FALSE(ui.IsShowing("CreatePlayerScreen/BackButton"));
+  ui.PressKey(Qt::Key_Return);
+  ReachHome(ui);
+  EXPECT_EQ(LastBody("POST /player")["nickname"], kOddName);
+  EXPECT_EQ(LastBody("POST /player")["subject"], "math");
+  EXPECT_EQ(ui.Text("TopPanel/PlayerName"), kOddName);
+}
+
+TEST_F(AccountsJourney, AWrongPasswordIsToldAndTheRightOneLeadsHome) {
+  server.SeedFamily({.password = kPassword, .children = {{}}});
+  Launch();
+  OpenSignIn(ui);
+  KeepShot(ui, "accounts-sign-in");
+  ui.Tap("LoginButton");
+  EXPECT_TRUE(ui.IsShowing("EmailField/ErrorImage") && ui.IsShowing("PasswordField/ErrorImage"));
+  LogIn(ui, kEmail, "not-it");
+  EXPECT_EQ(DismissNotice(), device.LastEvent("LoginScreen_loginFailure")->Parameter("message"));
+  EXPECT_FALSE(ui.ShowsText("not-it"));
+  ui.Tap("SigninScreen/EyeButton");
+  EXPECT_TRUE(ui.ShowsText("not-it"));
+
+  LogIn(ui, kEmail, kPassword);
+  ReachHome(ui);
+  EXPECT_FALSE(log.Contains(kPassword));
+}
+
+TEST_F(AccountsJourney, OnIOSASignInLastsForTheRun) {
+  device.facts.platform = Platform::IOS;
+  server.SeedFamily({.password = kPassword, .children = {{}}});
+  Launch();
+  OpenSignIn(ui);
+  LogIn(ui, kEmail, kPassword);
+  ReachHome(ui);
+  server.ExpireAccessTokens();
+  OpenParents();
+  EXPECT_TRUE(ui.Until([this] { return RequestCount("/statistics") == 2; }));
+  EXPECT_EQ(server.Requests("/statistics").back().status, 200);
+}
+
+TEST_F(AccountsJourney, ACodeFromTheOutboxLogsInAndCanBeSentAgainAfterItsWait) {
+  server.SeedFamily({.children = {{}}});
+  Launch();
+  OpenSignIn(ui);
+  ui.Tap("CodeButton");
+  ui.Type("CodeEmailScreen/EmailField", "nobody@example.com");
+  ui.Tap("CodeEmailScreen/ContinueButton");
+  DismissNotice();
+  EXPECT_EQ(ui.Text("CodeEmailScreen/EmailField"), "");
+  ui.Type("CodeEmailScreen/EmailField", kEmail);
+  ui.PressKey(Qt::Key_Return);
+  ui.Wait(29);
+  EXPECT_FALSE(ui.Find("ResendButton").IsInteractable());
+  KeepShot(ui, "accounts-code");
+  ui.Wait(1.5);
+
+  server.Fail("/generate_otp", 500, backend::kOnce);
+  ui.Tap("ResendButton");
+  DismissNotice();
+  ui.Type("CodeField", "wrong");
+  ui.Tap("CodeScreen/ContinueButton");
+  DismissNotice();
+  ui.Type("CodeField", QString::fromStdString(server.Outbox().back().code));
+  ui.Tap("CodeScreen/ContinueButton");
+  ReachHome(ui);
+}
+
+TEST_F(AccountsJourney, AForgottenPasswordIsResetAndThenChanged) {
+  server.SeedFamily({.password = kPassword, .children = {{}}});
+  Launch();
+  OpenSignIn(ui);
+  ui.Type("SigninScreen/EmailField", kEmail);
+  ui.Tap("ForgotPasswordButton");
+  KeepShot(ui, "accounts-forgot");
+  ui.Tap("SendButton");
+  DismissNotice();
+  ui.Tap("ForgotPasswordPanel/BackButton");
+  const QString temporary = QString::fromStdString(server.Outbox().back().code);
+  LogIn(ui, kEmail, temporary);
+  ReachHome(ui);
+
+  OpenParents();
+  PressInParents("ChangePasswordButton");
+  const auto save = [&](const QString& password, const QString& repeated) {
+    ui.Type("CurrentPassword", temporary);
+    ui.Type("NewPassword", password);
+    ui.Type("RepeatedPassword", repeated);
+    KeepShot(ui, "accounts-change-password");
+    ui.Tap("ChangePasswordScreen/SaveButton");
+    return DismissNotice();
+  };
+  EXPECT_EQ(save("five5", "other"), "The new password needs 6 to 15 characters.");
+  EXPECT_EQ(save("new-secret", "new-Secret"), "The two new passwords don't match.");
+  server.ExpireAccessTokens();
+  EXPECT_EQ(save("new-secret", "new-secret"), "Your password has been changed.");
+  EXPECT_FALSE(ui.IsShowing("ChangePasswordScreen"));
+  Launch();
+  ReachHome(ui);
+}
+
+TEST_F(AccountsJourney, AGuestSignsUpBeforeSeeingStatistics) {
+  SignIn({.children = {{}}, .guest = true});
+  EditStorage([] { Prefs().SetInt("brenzo_skippedSignup", 1); });
+  Launch();
+  ReachHome(ui);
+  OpenParents();
+  PressInParents("ChangeTopicButton");
+  ui.Tap("StatisticsButton");
+  ui.Type("UpdateUserPanel/EmailField", "guest@example.com");
+  ui.Type("UpdateUserPanel/PasswordField", kPassword);
+  KeepShot(ui, "accounts-guest");
+  ui.Tap("RegisterButton");
+  ui.WaitUntilGone("UpdateUserPanel");
+  ui.WaitUntilGone("WorkingScreen");
+  EXPECT_EQ(server.Requests("/user/updateuser").at(0).status, 200);
+}
+
+TEST_F(AccountsJourney, TheGateOpensOnlyToADragOfTheRealSlider) {
+  LaunchToHome({.children = {{}}});
+  ui.Tap("ParentsButton");
+  KeepShot(ui, "accounts-gate");
+  ui.Tap("ParentCheckPanel/Slider");
+  ui.PressKey(Qt::Key_End);
+  ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.8, 0.5}});
+  ui.Wait(2);
+  ui.Drag("SliderFake", {{0.05, 0.5}, {1, 0.5}});
+  ui.WaitUntilGone("ParentCheckPanel");
+  EXPECT_FALSE(ui.IsShowing("ChangePlayerButton"));
+  OpenParents();
+  ui.WaitFor("ChangePlayerButton");
+}
+
+}  // namespace
+}  // namespace brenzo
