@@ -1,5 +1,10 @@
 #include "app/accounts/gate/BrenzoParentalControl.h"
 
+#include "app/accounts/forms/Forms.h"
+#include "app/frame/BrenzoSetupController.h"
+#include "app/frame/BrenzoUI.h"
+#include "app/services/analytics/AnalyticsHandler.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 
@@ -23,6 +28,8 @@ BrenzoParentalControl::BrenzoParentalControl(const Node& parent)
 }
 
 void BrenzoParentalControl::ShowParentalControl(Action onSuccess, Action onFail, bool inBrenzoUI) {
+  Analytics().LogBrenzoEvent(EventName::ParentalControl_reached);
+  LearningUI().Toggle(true);
   _inBrenzoUI = inBrenzoUI;
   parentPanelGO.Show();
   _savedAction = std::move(onSuccess);
@@ -45,8 +52,13 @@ void BrenzoParentalControl::OnUpdate() {
     SetConfirmed(true);
     Start(real >= kThreshold ? Succeed() : Fail());
   } else if (idle && real > 0) {
+    if (!_stopDrag) Analytics().LogBrenzoEvent(EventName::ParentalControl_successAttempt);
     SlideBack(_parentalSlider);
   } else if (idle && decoy > 0) {
+    if (!_stopDrag) {
+      Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::ParentalControlScreen);
+      Analytics().LogBrenzoEvent(EventName::ParentalControl_cancelAttempt);
+    }
     SlideBack(_parentalSliderFake);
   } else {
     _stopDrag = false;
@@ -61,8 +73,10 @@ void BrenzoParentalControl::SlideBack(const Slider& slider) {
 
 Routine BrenzoParentalControl::Succeed() {
   Log::Info("Confirmed");
+  Audio().Play("coin_collect");
   parentPanelGO.Set("outcome", "passed");
   co_await Seconds(kOutcomeSeconds);
+  Analytics().LogBrenzoEvent(EventName::ParentalControl_success);
   LeaveLearningUI();
   parentPanelGO.Hide();
   co_await Seconds(kSuccessCallbackSeconds);
@@ -72,8 +86,11 @@ Routine BrenzoParentalControl::Succeed() {
 
 Routine BrenzoParentalControl::Fail() {
   Log::Info("WrongAnswer");
+  Audio().Play("answer_wrong");
   parentPanelGO.Set("outcome", "failed");
   co_await Seconds(kOutcomeSeconds);
+  Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::ParentalControlScreen);
+  Analytics().LogBrenzoEvent(EventName::ParentalControl_cancel);
   LeaveLearningUI();
   RunIfSet(_savedFailAction);
   parentPanelGO.Hide();
@@ -83,9 +100,12 @@ Routine BrenzoParentalControl::Fail() {
 void BrenzoParentalControl::BackClicked() {
   // An outcome that is on its way will call back by itself.
   if (_confirmed) return;
+  PlayClick();
   LeaveLearningUI();
   RunIfSet(_savedFailAction);
   parentPanelGO.Hide();
+  Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::ParentalControlScreen);
+  Analytics().LogBrenzoEvent(EventName::ParentalControl_closeClk);
 }
 
 void BrenzoParentalControl::SetConfirmed(bool confirmed) {
@@ -102,6 +122,8 @@ void BrenzoParentalControl::Reset() {
   parentPanelGO.Set("outcome", "");
 }
 
-void BrenzoParentalControl::LeaveLearningUI() const {}
+void BrenzoParentalControl::LeaveLearningUI() const {
+  if (!_inBrenzoUI) LearningUI().Toggle(false);
+}
 
 }  // namespace brenzo

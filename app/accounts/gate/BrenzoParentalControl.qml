@@ -12,9 +12,9 @@ Item {
         trackHeight: height * 0.6
 
         Icon {
-            z: -1
             x: parent.width - (parent.height + width) / 2
             anchors.verticalCenter: parent.verticalCenter
+            visible: parent.position < 0.8
             glyph: "next"
             tint: Theme.softInk
         }

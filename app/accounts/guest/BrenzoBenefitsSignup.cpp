@@ -4,7 +4,8 @@
 
 namespace brenzo {
 
-BrenzoBenefitsSignup::BrenzoBenefitsSignup() : Component("app/accounts/guest/BrenzoBenefitsSignup.qml", LayerNode(Layer::Gate)) {
+BrenzoBenefitsSignup::BrenzoBenefitsSignup()
+    : Component("app/accounts/guest/BrenzoBenefitsSignup.qml", LayerNode(Layer::Gate)) {
   _pages[0].Find<Button>("NextButton").OnClick(this, &BrenzoBenefitsSignup::ShowScreenTwo);
   _pages[1].Find<Button>("NextButton").OnClick(this, &BrenzoBenefitsSignup::ShowScreenThree);
   _pages[2].Find<Button>("NextButton").OnClick(this, &BrenzoBenefitsSignup::HideScreens);

@@ -40,9 +40,9 @@ void BrenzoUpdateUser::SignupUser() {
   PlayClick();
   _finishedUpdatingUser = false;
   WorkingScreen().ToggleWorkingScreen(true);
-  UserInterface::GetInstance().SignupUpdate(this, _emailField.Text(), _passwordField.Text(),
-                                            BrenzoConstants::LOCALE_WITHOUT_FALLBACK(), true, BrenzoErrorHandler::OnUpdateUserInfo,
-                                            BrenzoErrorHandler::OnUpdateUserError, [this] { FinishedUpdatingUser(); });
+  UserInterface::GetInstance().SignupUpdate(
+      this, _emailField.Text(), _passwordField.Text(), BrenzoConstants::LOCALE_WITHOUT_FALLBACK(), true,
+      BrenzoErrorHandler::OnUpdateUserInfo, BrenzoErrorHandler::OnUpdateUserError, [this] { FinishedUpdatingUser(); });
 }
 
 void BrenzoUpdateUser::FinishedUpdatingUser() {

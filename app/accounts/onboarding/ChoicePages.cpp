@@ -18,7 +18,9 @@ using namespace DynamicOnBoardingConstant;
 using BrenzoConstants::GENERIC_SUBJECT;
 using BrenzoConstants::SELECTEDGRADENO;
 
-int NumberAt(const std::vector<int>& numbers, qsizetype index) { return index < std::ssize(numbers) ? numbers[index] : 0; }
+int NumberAt(const std::vector<int>& numbers, qsizetype index) {
+  return index < std::ssize(numbers) ? numbers[index] : 0;
+}
 
 bool IsOffered(const QString& subjectIdentifier) {
   return GetIntPrefs(SELECTEDGRADENO) != AccountFacts::kPreschoolGrade ||
@@ -105,7 +107,8 @@ void DynamicOnBoardingSelectInterest::PlayerInterestFetch() {
   const QStringList urls = Sdk().InterestImagesUrl();
   for (qsizetype i = 0; i < urls.size(); ++i) {
     const int id = NumberAt(Sdk().InterestIDS(), i);
-    OnBoardingPageSpecific& card = AddCard("InterestCard.qml", "Interest" + QString::number(id), Sdk().InterestDisplayNames().value(i));
+    OnBoardingPageSpecific& card =
+        AddCard("InterestCard.qml", "Interest" + QString::number(id), Sdk().InterestDisplayNames().value(i));
     card.Id = id;
     card.LoadPicture(urls[i]);
     card.CardToggle().OnChanged(&card, [this, id](bool on) { GetActiveToggleIntrest(id, on); });
@@ -160,7 +163,8 @@ void DynamicOnBoardingSubject::TotalSubjectFetch() {
 }
 
 void DynamicOnBoardingSubject::HandleSubjectToShow() {
-  for (const OnBoardingPageSpecific* card : _instantiatedCards) card->Root().SetVisible(IsOffered(card->subjectIdentifier));
+  for (const OnBoardingPageSpecific* card : _instantiatedCards)
+    card->Root().SetVisible(IsOffered(card->subjectIdentifier));
 }
 
 void DynamicOnBoardingSubject::ByDefaultSubject() {
@@ -170,7 +174,8 @@ void DynamicOnBoardingSubject::ByDefaultSubject() {
 void DynamicOnBoardingSubject::OnClickContinue() {
   const QString identifier = GetStringPrefs(GENERIC_SUBJECT);
   if (GetStringPrefs(SelectedSubject).isEmpty() || !IsOffered(identifier)) return ShowErrorGO();
-  CompletePage(SelectSubjectScreen, EventName::PickSubject_continue, {{"selected_subject", NameOf(Subject::GetSubjectType(identifier))}});
+  CompletePage(SelectSubjectScreen, EventName::PickSubject_continue,
+               {{"selected_subject", NameOf(Subject::GetSubjectType(identifier))}});
   TurnTo(SIGNUPEMAIL, EventName::EnterEmail_reached);
 }
 

@@ -121,7 +121,8 @@ void DynamicOnBoardingManager::CreatePlayer() {
   body.nickname = "DefaultPlayer";
   body.gender = "female";
   body.grade = GetIntPrefs(BrenzoConstants::SELECTEDGRADENO);
-  body.subject = Subject::GetStringFromSubjectType(Subject::GetSubjectType(GetStringPrefs(BrenzoConstants::GENERIC_SUBJECT)));
+  body.subject =
+      Subject::GetStringFromSubjectType(Subject::GetSubjectType(GetStringPrefs(BrenzoConstants::GENERIC_SUBJECT)));
   body.avatar_name = "Emma";
   body.language = LocalisationHandler::GetLanguageString().toLower();
 

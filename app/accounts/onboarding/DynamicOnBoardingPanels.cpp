@@ -39,7 +39,8 @@ void DynamicOnBoardingPanels::DeleteCards() {
   for (const OnBoardingPageSpecific* card : std::exchange(_instantiatedCards, {})) card->Destroy();
 }
 
-OnBoardingPageSpecific& DynamicOnBoardingPanels::AddCard(const QString& cardTemplate, const QString& name, const QString& title) {
+OnBoardingPageSpecific& DynamicOnBoardingPanels::AddCard(const QString& cardTemplate, const QString& name,
+                                                         const QString& title) {
   return *_instantiatedCards.emplace_back(
       Create<OnBoardingPageSpecific>("app/accounts/onboarding/" + cardTemplate, Find("Cards"), name, title));
 }
@@ -77,7 +78,8 @@ void DynamicOnBoardingPanels::CompletePage(const char* screenName, EventName eve
   LogVisitorEvent(event, parameters);
 }
 
-void DynamicOnBoardingPanels::GoBack(const char* screenName, EventName event, const QString& previousPage, EventName reachedEvent) {
+void DynamicOnBoardingPanels::GoBack(const char* screenName, EventName event, const QString& previousPage,
+                                     EventName reachedEvent) {
   Frame().SetBrenzoPreviousScreen(screenName);
   LogVisitorEvent(event);
   TurnTo(previousPage, reachedEvent);

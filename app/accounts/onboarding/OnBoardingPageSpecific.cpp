@@ -15,7 +15,9 @@ OnBoardingPageSpecific::OnBoardingPageSpecific(const QString& cardTemplate, cons
   if (BrenzoPlayerPrefs::GetIntPrefs(SelectedSubjectId) == 0) BrenzoPlayerPrefs::SavePrefs(SelectedSubjectId, 1);
 }
 
-void OnBoardingPageSpecific::LoadPicture(const QString& url) { LoadOnboardingPicture(this, url, Find<Picture>("Image")); }
+void OnBoardingPageSpecific::LoadPicture(const QString& url) {
+  LoadOnboardingPicture(this, url, Find<Picture>("Image"));
+}
 
 void OnBoardingPageSpecific::OnChosen(std::function<void()> handler) {
   CardToggle().OnChanged(this, [handler = std::move(handler)](bool on) {

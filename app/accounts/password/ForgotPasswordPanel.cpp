@@ -8,7 +8,8 @@
 
 namespace brenzo {
 
-ForgotPasswordPanel::ForgotPasswordPanel(Node root, Action onClosed) : Component(std::move(root)), _onClosed(std::move(onClosed)) {
+ForgotPasswordPanel::ForgotPasswordPanel(Node root, Action onClosed)
+    : Component(std::move(root)), _onClosed(std::move(onClosed)) {
   Find<Button>("BackButton").OnClick(this, &ForgotPasswordPanel::Close);
   Find<Button>("SendButton").OnClick(this, &ForgotPasswordPanel::ForgotPassword);
   _forgotPasswordField.OnSubmit(this, [this] { ForgotPassword(); });

@@ -60,9 +60,11 @@ void PasswordChecker::ChangePasswordClick() {
 void PasswordChecker::UserPassChange() {
   const BrenzoPassChangeAPIBody body{.newPassword = _newPassword.Text(), .oldPassword = _currentPassword.Text()};
   // A renewal replaces the refresh token too, so the repeat reads it again.
-  SendAuthorised(this, [body](const QString& token) { return Sdk().UserPassChange(token, body, Account().RefreshToken()); })
-      .OnSuccess(this, [this] { UserPassSuccesss(); })
-      .OnFailure(this, ShowFailNotice);
+  SendAuthorised(this, [body](const QString& token) {
+    return Sdk().UserPassChange(token, body, Account().RefreshToken());
+  }).OnSuccess(this, [this] {
+      UserPassSuccesss();
+    }).OnFailure(this, ShowFailNotice);
 }
 
 void PasswordChecker::UserPassSuccesss() {

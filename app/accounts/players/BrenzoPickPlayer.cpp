@@ -37,7 +37,8 @@ void RestoreChosenPlayerId() {
 
 }  // namespace
 
-BrenzoPickPlayer::BrenzoPickPlayer(const Node& parent) : Component("app/accounts/players/BrenzoPickPlayer.qml", parent) {
+BrenzoPickPlayer::BrenzoPickPlayer(const Node& parent)
+    : Component("app/accounts/players/BrenzoPickPlayer.qml", parent) {
   Find<Button>("PreviousButton").OnClick(this, [this] { Step(-1); });
   Find<Button>("NextButton").OnClick(this, [this] { Step(1); });
   Find<Button>("ContinueButton").OnClick(this, &BrenzoPickPlayer::SelectPlayer);
@@ -45,7 +46,8 @@ BrenzoPickPlayer::BrenzoPickPlayer(const Node& parent) : Component("app/accounts
   _closePanelButton.OnClick(this, &BrenzoPickPlayer::ClosePanel);
 }
 
-void BrenzoPickPlayer::ShowPickPlayerPanel(bool cameFromMathlab, Action loginWithNewPlayer, Action finishedDownloadingSubtopics) {
+void BrenzoPickPlayer::ShowPickPlayerPanel(bool cameFromMathlab, Action loginWithNewPlayer,
+                                           Action finishedDownloadingSubtopics) {
   _onLoginWithNewPlayer = std::move(loginWithNewPlayer);
   _onFinishedDownloadingSubtopics = std::move(finishedDownloadingSubtopics);
   Prepare(cameFromMathlab);
@@ -118,8 +120,8 @@ void BrenzoPickPlayer::SelectPlayer() {
 
   const bool afterLogIn = Frame().CameFromLogIn || Frame().CameFromAutoLogIn;
   if (afterLogIn) EnterHomeAfterLogIn();
-  Account().SuccessPlayerRelatedEvent(afterLogIn ? EventName::SelectPlayer_continue : EventName::ParentScreenChangePlayer_success,
-                                      false, false);
+  Account().SuccessPlayerRelatedEvent(
+      afterLogIn ? EventName::SelectPlayer_continue : EventName::ParentScreenChangePlayer_success, false, false);
   Account().CheckCurrentPlayerLang();
   Frame().DestroyandLoadQuestionsPanel(Account().SubjectType());
   Account().ResetQuestionIndex();

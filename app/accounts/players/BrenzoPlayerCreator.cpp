@@ -20,7 +20,8 @@
 
 namespace brenzo {
 
-BrenzoPlayerCreator::BrenzoPlayerCreator(const Node& parent) : Component("app/accounts/players/BrenzoPlayerCreator.qml", parent) {}
+BrenzoPlayerCreator::BrenzoPlayerCreator(const Node& parent)
+    : Component("app/accounts/players/BrenzoPlayerCreator.qml", parent) {}
 
 void BrenzoPlayerCreator::OnCreate() {
   _form = Create<PlayerForm>(Find("Container"));
@@ -105,7 +106,9 @@ void BrenzoPlayerCreator::CreatePlayer() {
 
 void BrenzoPlayerCreator::UpdatePlayer() {
   const auto send = [this, body = UpdateBodyFrom(_form->Body())](const QString& token) {
-    return Sdk().UpdatePlayer(token, body).OnFailure(this, [](const Failure&) { Analytics().LogBrenzoEvent(EventName::EditPlayer_failed); });
+    return Sdk().UpdatePlayer(token, body).OnFailure(this, [](const Failure&) {
+      Analytics().LogBrenzoEvent(EventName::EditPlayer_failed);
+    });
   };
   SendAuthorised(this, send)
       .OnSuccess(this,

@@ -16,7 +16,8 @@ class BrenzoPlayerCreator : public Component, public Singleton<BrenzoPlayerCreat
   // For an account's first child: there is no way back.
   void ShowCreatePlayerScreen(Action loginWithNewPlayer, Action finishedDownloadingSubtopics);
   // For an edit, call SetSubjectIndex first.
-  void StartCreatingNewPlayer(bool editingPlayer, int playerGrade, Action loginWithNewPlayer, Action finishedDownloadingSubtopics);
+  void StartCreatingNewPlayer(bool editingPlayer, int playerGrade, Action loginWithNewPlayer,
+                              Action finishedDownloadingSubtopics);
   void SetSubjectIndex(const QString& subIdentifier);
   void HidePanel() { _createPlayerScreen.Hide(); }
   bool IsCreatePlayerPanelActive() const { return _createPlayerScreen.IsVisible(); }

@@ -20,7 +20,8 @@ PlayerForm::PlayerForm(Node container) : Component(std::move(container)) {
   BindRow("Avatar", [this](int direction) { _avatarIndex = StepAround(_avatarIndex, direction, AvatarCount()); });
   BindRow("Grade", [this](int direction) { _grade = StepGrade(_grade, direction, Sdk().AvailableGradeInt()); });
   BindRow("Subject", [this](int direction) { _subjectIndex = StepAround(_subjectIndex, direction, SubjectCount()); });
-  BindRow("Gender", [this](int direction) { _genderIndex = std::clamp<int>(_genderIndex + direction, kBoy, kNoGender); });
+  BindRow("Gender",
+          [this](int direction) { _genderIndex = std::clamp<int>(_genderIndex + direction, kBoy, kNoGender); });
 }
 
 void PlayerForm::BindRow(const QString& row, std::function<void(int)> step) {

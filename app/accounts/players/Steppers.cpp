@@ -13,7 +13,8 @@ int StepAround(int index, int direction, int count) {
 int StepGrade(int grade, int direction, std::vector<int> available) {
   if (available.empty()) return grade;
   std::ranges::sort(available, [direction](int a, int b) { return direction > 0 ? a < b : a > b; });
-  const auto next = std::ranges::find_if(available, [=](int other) { return direction > 0 ? other > grade : other < grade; });
+  const auto next =
+      std::ranges::find_if(available, [=](int other) { return direction > 0 ? other > grade : other < grade; });
   return next == available.end() ? available.front() : *next;
 }
 

@@ -1,6 +1,5 @@
 #include "app/accounts/sign-in/BrenzoRegistration.h"
 
-#include "app/parents/BrenzoMathlab.h"
 #include "app/accounts/forms/Forms.h"
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
@@ -14,6 +13,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/frame/notices/FailNotice.h"
 #include "app/frame/pager/ScreensHandler.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/questions/BrenzoQuestionsBase.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
@@ -27,7 +27,8 @@ namespace {
 using BrenzoPlayerPrefs::SavePrefs;
 
 void BehindGate(Action onSuccess, Action onFail = {}) {
-  if (auto* gate = BrenzoParentalControl::Instance()) gate->ShowParentalControl(std::move(onSuccess), std::move(onFail));
+  if (auto* gate = BrenzoParentalControl::Instance())
+    gate->ShowParentalControl(std::move(onSuccess), std::move(onFail));
 }
 
 void SendDynamicLinkData() { Vantor().SendDynamicLinkData(QString::number(Account().UserID())); }
@@ -166,7 +167,8 @@ void BrenzoRegistration::OnSuccessLogin40() {
   Account().UserLogInEvent(true);
   SendDynamicLinkData();
   SendLogInProperties();
-  LogVisitorEvent(EventName::LoginScreen_loginSuccess, {{"user_id", Account().UserID()}, {"email_id", Account().UserEmailID()}});
+  LogVisitorEvent(EventName::LoginScreen_loginSuccess,
+                  {{"user_id", Account().UserID()}, {"email_id", Account().UserEmailID()}});
   FetchPlayerList();
 }
 
@@ -204,7 +206,8 @@ void BrenzoRegistration::FetchPlayerList(Action afterwards) {
 
 void BrenzoRegistration::OnFailurePlayersList(const Failure& failure) {
   if (!Frame().GetBrenzoSettings().TestServerEnabled) return CreateFirstPlayer();
-  PopUp().ShowPopUp(this, "ALERT", failure.text + ' ' + QString::number(failure.status), {"CREATE PLAYER", CreateFirstPlayer});
+  PopUp().ShowPopUp(this, "ALERT", failure.text + ' ' + QString::number(failure.status),
+                    {"CREATE PLAYER", CreateFirstPlayer});
 }
 
 void BrenzoRegistration::LoginUserSuccess(int playerCount) {

@@ -18,7 +18,8 @@
 
 namespace brenzo {
 
-CreateAccountScreen::CreateAccountScreen(Node root, BrenzoRegistration& canvas) : Component(std::move(root)), _canvas(canvas) {
+CreateAccountScreen::CreateAccountScreen(Node root, BrenzoRegistration& canvas)
+    : Component(std::move(root)), _canvas(canvas) {
   Find<Button>("BackButton").OnClick(this, [this] { Root().Hide(); });
   Find<Button>("CreateAccountButton").OnClick(this, &CreateAccountScreen::RegisterUser);
   Find<Button>("BenefitsButton").OnClick(this, BrenzoBenefitsSignup::ShowScreenOne);
@@ -39,7 +40,8 @@ void CreateAccountScreen::ClearMarks() {
 void CreateAccountScreen::ToggleTerms(bool on) {
   auto* terms = BrenzoTerms::Instance();
   if (!on || !terms) return;
-  terms->ShowTermsPanel([toggle = _termsToggle] { toggle.SetInvalid(false); }, [toggle = _termsToggle] { toggle.SetOn(false); });
+  terms->ShowTermsPanel([toggle = _termsToggle] { toggle.SetInvalid(false); },
+                        [toggle = _termsToggle] { toggle.SetOn(false); });
 }
 
 bool CreateAccountScreen::CheckInputs() {
@@ -62,21 +64,24 @@ void CreateAccountScreen::RegisterUser() {
   const QString locale = BrenzoConstants::LOCALE_WITHOUT_FALLBACK();
   UserInterface& users = UserInterface::GetInstance();
   if (UserInterface::HasUser()) {
-    users.SignupUpdate(this, email, password, locale, true, OnUpdateUserInfo, OnUpdateUserError, [this] { FinishedUpdateUser(); });
+    users.SignupUpdate(this, email, password, locale, true, OnUpdateUserInfo, OnUpdateUserError,
+                       [this] { FinishedUpdateUser(); });
     return;
   }
   // Creating the account yields no tokens, so a log-in follows it.
-  const auto logIn = [this, email, password] { _canvas.LogIn(email, password, Guard([this] { FinishedRegisterUser(); })); };
+  const auto logIn = [this, email, password] {
+    _canvas.LogIn(email, password, Guard([this] { FinishedRegisterUser(); }));
+  };
   users.RegisterNewUser(this, email, password, AppSession::kSdkVersion, locale, true,
-                        LocalisationHandler::GetLanguageString().toLower(), OnRegisterUserInfo, OnRegisterUserError, logIn);
+                        LocalisationHandler::GetLanguageString().toLower(), OnRegisterUserInfo, OnRegisterUserError,
+                        logIn);
 }
 
 void CreateAccountScreen::FinishedUpdateUser() {
   Root().Hide();
   // As after a registration, the device has no tokens until it has logged in.
-  _canvas.LogIn(_emailField.Text(), _passwordField.Text(), [&canvas = _canvas] {
-    canvas.FetchPlayerList(BrenzoRegistration::Completion().OnUpdateUser);
-  });
+  _canvas.LogIn(_emailField.Text(), _passwordField.Text(),
+                [&canvas = _canvas] { canvas.FetchPlayerList(BrenzoRegistration::Completion().OnUpdateUser); });
 }
 
 void CreateAccountScreen::FinishedRegisterUser() {

@@ -117,7 +117,8 @@ void LoginWithOTP::VerifyOTPSuccess() {
 }
 
 void LoginWithOTP::VerifyOTPFailure(const Failure& failure) {
-  LogVisitorEvent(LoginOTP_incorrectOTP_Popup, {{"otp_popup_error", _otp.Text().isEmpty() ? "no OTP code" : "invalid OTP"}});
+  LogVisitorEvent(LoginOTP_incorrectOTP_Popup,
+                  {{"otp_popup_error", _otp.Text().isEmpty() ? "no OTP code" : "invalid OTP"}});
   WorkingScreen().Release();
   ShowNotice(this, MessageOf(failure), [] { LogVisitorEvent(LoginOTP_incorrectOTP_Popup_Ok_clk); });
 }

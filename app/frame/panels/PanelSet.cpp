@@ -1,12 +1,12 @@
 #include "app/frame/panels/PanelSet.h"
 
-#include "app/coding/BrenzoQuestionsProg.h"
 #include "app/accounts/guest/BrenzoUpdateUser.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
 #include "app/accounts/password/PasswordChecker.h"
 #include "app/accounts/players/BrenzoPickPlayer.h"
 #include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/accounts/sign-in/BrenzoRegistration.h"
+#include "app/coding/BrenzoQuestionsProg.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/BrenzoHomeGameScreen.h"
@@ -66,7 +66,8 @@ void PanelSet::LoadDefaultRegistrationPanels() {
   LoadRegistrationPanels(false, showMathlab, showMathlab, showMathlab);
 }
 
-void PanelSet::LoadRegistrationPanels(bool hideInitScreen, Action onLoginUser, Action onRegisterNewUser, Action onUpdateUser) {
+void PanelSet::LoadRegistrationPanels(bool hideInitScreen, Action onLoginUser, Action onRegisterNewUser,
+                                      Action onUpdateUser) {
   BrenzoRegistration::Completion() = {std::move(onLoginUser), std::move(onRegisterNewUser), std::move(onUpdateUser)};
   if (!_registration || _registration.IsBeingDestroyed()) {
     auto* registration = Create<BrenzoRegistration>(LayerNode(Layer::MenuPanels));
@@ -100,22 +101,23 @@ void PanelSet::LoadMainMenuPanels() {
   UnloadRegistrationPanels();
 }
 
-void PanelSet::LoadMainMenuShowCreatePlayer(Action loginWithNewPlayer,
-                                            Action finishedDownloadingSubtopics) {
+void PanelSet::LoadMainMenuShowCreatePlayer(Action loginWithNewPlayer, Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics));
+  BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(std::move(loginWithNewPlayer),
+                                                          std::move(finishedDownloadingSubtopics));
 }
 
-void PanelSet::LoadMainMenuShowPickPlayer(bool cameFromMathlab,
-                                          Action loginWithNewPlayer,
+void PanelSet::LoadMainMenuShowPickPlayer(bool cameFromMathlab, Action loginWithNewPlayer,
                                           Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(cameFromMathlab, std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics));
+  BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(cameFromMathlab, std::move(loginWithNewPlayer),
+                                                    std::move(finishedDownloadingSubtopics));
 }
 
 void PanelSet::LoadMainMenuShowMathlab() {
   if (HasMainMenu()) {
-    BrenzoPlayerCreator::Instance()->HidePanel(); BrenzoPickPlayer::Instance()->HidePanel();
+    BrenzoPlayerCreator::Instance()->HidePanel();
+    BrenzoPickPlayer::Instance()->HidePanel();
   } else {
     LoadMainMenuPanels();
   }

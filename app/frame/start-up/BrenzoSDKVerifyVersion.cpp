@@ -1,8 +1,8 @@
 #include "app/frame/start-up/BrenzoSDKVerifyVersion.h"
 
-#include "app/accounts/gate/BrenzoParentalControl.h"
 #include <QUrl>
 
+#include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/notices/BrenzoPopUp.h"
 #include "app/frame/notices/FailNotice.h"

@@ -1,10 +1,10 @@
 #include "app/frame/start-up/StartUp.h"
 
+#include <QUuid>
+
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/gate/BrenzoTerms.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
-#include <QUuid>
-
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/Scenes.h"
 #include "app/frame/account/SdkGameManager.h"

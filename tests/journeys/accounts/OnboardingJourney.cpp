@@ -16,7 +16,7 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   ui.Tap("Grade2");
   KeepShot(ui, "accounts-grade");
   ui.Tap("PickGrade/ContinueButton");
-  for (const char* card : {"Interest4", "Interest2", "Interest1", "Interest2"}) ui.Tap(card);
+  for (const char* card : {"Interest104", "Interest102", "Interest101", "Interest102"}) ui.Tap(card);
   KeepShot(ui, "accounts-interests");
   ui.Tap("Interest/ContinueButton");
   ui.Tap("Subject-prog");
@@ -28,7 +28,7 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
               ElementsAre("GetStarted_btnClk", "PickGrade_reached", "PickGrade_continueClk", "Interests_reached",
                           "Interests_continueClk", "PickSubject_reached", "PickSubject_continue", "EnterEmail_reached",
                           "TermsConditions_reached", "TermsConditions_selection_yes", "EnterEmail_continueClk"));
-  EXPECT_EQ(device.LastEvent("Interests_continueClk")->Parameter("selected_interest"), "4,1");
+  EXPECT_EQ(device.LastEvent("Interests_continueClk")->Parameter("selected_interest"), "104,101");
   EXPECT_EQ(device.LastEvent("PickSubject_continue")->Parameter("selected_subject"), "Programming");
   EXPECT_EQ(LastBody("/register")["locale"], "EN-US");
   const QJsonObject child = LastBody("POST /player");
@@ -52,7 +52,7 @@ TEST_F(AccountsJourney, ARestartResumesAtThePageCompletedLastWithItsChoices) {
   ui.WaitUntilTappable("Subject-prog");
   EXPECT_TRUE(ui.Find<Toggle>("Subject-prog").IsOn());
   ui.Tap("TopBanner/BackButton");
-  EXPECT_TRUE(ui.Find<Toggle>("Interest1").IsOn());
+  EXPECT_TRUE(ui.Find<Toggle>("Interest101").IsOn());
   ui.Tap("TopBanner/BackButton");
   EXPECT_TRUE(ui.Find<Toggle>("Grade1").IsOn());
 

@@ -27,7 +27,8 @@ TEST_F(AccountsJourney, ChildrenAreAddedUpToTheLimitAndASameNameIsQuestioned) {
   ui.Tap("PickPlayerPanel/AddButton");
   EXPECT_FALSE(ui.Find("CreatePlayerButton").IsInteractable());
   ui.Type("NicknameField", "mia");
-  for (const char* arrow : {"Avatar/PreviousButton", "Grade/PreviousButton", "Subject/NextButton", "Gender/NextButton"}) ui.Tap(arrow);
+  for (const char* arrow : {"Avatar/PreviousButton", "Grade/PreviousButton", "Subject/NextButton", "Gender/NextButton"})
+    ui.Tap(arrow);
   KeepShot(ui, "accounts-editor");
   ui.Tap("CreatePlayerButton");
   KeepShot(ui, "accounts-same-name");

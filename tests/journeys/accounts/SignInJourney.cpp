@@ -146,7 +146,7 @@ TEST_F(AccountsJourney, TheGateOpensOnlyToADragOfTheRealSlider) {
   KeepShot(ui, "accounts-gate");
   ui.Tap("ParentCheckPanel/Slider");
   ui.PressKey(Qt::Key_End);
-  ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.8, 0.5}});
+  ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {0.6, 0.5}});
   ui.Wait(2);
   ui.Drag("SliderFake", {{0.05, 0.5}, {1, 0.5}});
   ui.WaitUntilGone("ParentCheckPanel");

@@ -1,8 +1,8 @@
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
 #include "engine/storage/ProtectedStorage.h"
-#include "tests/support/journey/AccountSteps.h"
 #include "tests/journeys/home/HomeJourney.h"
+#include "tests/support/journey/AccountSteps.h"
 
 namespace brenzo {
 namespace {

@@ -26,7 +26,7 @@ TEST_F(HomeJourney, TheCoachMarksResumeAfterARestartAndShowOnce) {
     if (step == 3) {
       Launch();
       ui.WaitFor("HomePanel", 40);
-          ui.WaitFor("TutPanel", 40);
+      ui.WaitFor("TutPanel", 40);
     }
     ui.Wait(0.4);
     EXPECT_EQ(Prefs().GetInt("TutIndex"), step);

@@ -4,8 +4,8 @@
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "engine/scene/Layers.h"
-#include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/AccountSteps.h"
+#include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
 
 namespace brenzo {

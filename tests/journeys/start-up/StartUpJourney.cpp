@@ -36,7 +36,9 @@ class StartUpJourney : public Journey {
   }
   QString RecordPath() const { return device.facts.externalStorageDir + "/brenzo/appsgroup.h"; }
   BrenzoAndroidAppsGroupBody SharedRecord() const {
-    return BrenzoAndroidAppsGroupBody::FromJson(BrenzoStringCipher::Decrypt(Files::Read(RecordPath()).value(), kPassPhrase)).value();
+    return BrenzoAndroidAppsGroupBody::FromJson(
+               BrenzoStringCipher::Decrypt(Files::Read(RecordPath()).value(), kPassPhrase))
+        .value();
   }
 };
 
@@ -49,7 +51,7 @@ TEST_F(StartUpJourney, TheFirstLaunchPlaysTheAnimationAndTheNextOneTheDownloaded
   ui.Wait(1);
   KeepShot(ui, "frame-busy");
   ExpectOnboarding();
-  const RecordedEvent splash = device.events.front();
+  const RecordedEvent splash = device.events.at(1);
   EXPECT_EQ(splash.name, "SplashLocalAnimationVideo_reached");
   EXPECT_EQ(splash.Parameter("previous_screen"), "LocalSplashScreen");
   EXPECT_EQ(splash.Parameter("session_id").value_or("").size(), 36);
@@ -57,7 +59,7 @@ TEST_F(StartUpJourney, TheFirstLaunchPlaysTheAnimationAndTheNextOneTheDownloaded
   device.events.clear();
   Launch();
   ExpectOnboarding();
-  EXPECT_EQ(device.events.front().name, "SplashDownloadedVideo_reached");
+  EXPECT_EQ(device.events.at(1).name, "SplashDownloadedVideo_reached");
   EXPECT_EQ(RequestCount("/files/videos/*"), 1);
 }
 
@@ -106,7 +108,8 @@ TEST_F(StartUpJourney, OfflineItSaysSoOnceAndDoesNotResume) {
 
 TEST_F(StartUpJourney, MaintenanceIsAnnouncedInTheDevicesLanguage) {
   server.Replace("/server/status", {.body = R"({"serverstatus":"offline","en_us":"Back soon","sv":"Strax tillbaka"})"});
-  for (const auto& [locale, message] : {std::pair{"sv-SE", "Strax tillbaka"}, {"it-IT", "Back soon"}, {"da-DK", "Back soon"}}) {
+  for (const auto& [locale, message] :
+       {std::pair{"sv-SE", "Strax tillbaka"}, {"it-IT", "Back soon"}, {"da-DK", "Back soon"}}) {
     device.facts.locale = locale;
     Launch();
     ExpectNotice(message);
@@ -148,7 +151,7 @@ TEST_F(StartUpJourney, EveryAnswerToTheStoragePermissionLeadsOn) {
     ui.Tap("PopUp/ButtonOne");
     if (answer == PermissionAnswer::DeniedAndDontAskAgain) ui.Tap("PopUp/ButtonOne");
     ExpectOnboarding();
-    EXPECT_THAT(device.EventNames().mid(1, 3),
+    EXPECT_THAT(device.EventNames().mid(2, 3),
                 ElementsAre("BrenzoAndroidPermissionScreen_reached", "AndroidNativePermissionScreen_reached", event));
   }
   Launch();
@@ -225,6 +228,7 @@ TEST_F(StartUpJourney, WhenThatLogInIsRefusedTheAppResetsToTheSignInScreen) {
 
 TEST_F(StartUpJourney, ADynamicLinkIsReported) {
   device.facts.launchLink = "https://links.example/open?utm_source=school";
+  server.SetConfig("VantorDynamicLinkApiEnable", 1);
   SignIn({.children = {{}, {.nickname = "Leo"}}});
   EditStorage([] { Prefs().DeleteKey("AvatarShown"); });
   Launch();

@@ -19,7 +19,7 @@ void ChooseInOnboarding(Driver& ui, int grade, const QString& subject) {
   ui.Tap("GetStarted/ContinueButton");
   ui.Tap("Grade" + QString::number(grade));
   ui.Tap("PickGrade/ContinueButton");
-  ui.Tap("Interest1");
+  ui.Tap("Interest101");
   ui.Tap("Interest/ContinueButton");
   ui.Tap("Subject-" + subject);
   ui.Tap("Subjects/ContinueButton");

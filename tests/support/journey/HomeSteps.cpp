@@ -1,8 +1,7 @@
 #include "tests/support/journey/HomeSteps.h"
 
-#include "engine/storage/Preferences.h"
-
 #include "app/home/landing/TutorialManager.h"
+#include "engine/storage/Preferences.h"
 
 namespace brenzo {
 namespace {
