@@ -34,11 +34,11 @@ TEST_F(BackendCatalogue, EveryAddressLoadsAndHasItsOwnLastSegment) {
                                  "splash?mode=portrait", "splash?mode=landscape"}) {
     replies.push_back(Ok("GET", "/productservice/v1/" + path));
   }
-  std::set<std::string> names;
+  std::map<std::string, Json> names;
   for (const Json& value : replies.flatten()) {
     if (!value.is_string() || value.get<std::string>().find("/files/") == std::string::npos) continue;
     Download(value);
-    EXPECT_TRUE(names.insert(Split(value, '/').back()).second) << value;
+    EXPECT_EQ(names.emplace(Split(value, '/').back(), value).first->second, value);
   }
   EXPECT_GT(names.size(), 40);
 
