@@ -20,4 +20,19 @@ bool AllNull(const std::vector<T>& elements) {
 }
 
 }  // namespace LinqUtils
+
+namespace CollectionExtensions {
+
+// A shallow copy: elements that are pointers go on sharing what they point to.
+template <class T>
+std::vector<T> Clone(const std::vector<T>& elements) {
+  return elements;
+}
+
+}  // namespace CollectionExtensions
+
+// Carries a type and nothing else.
+template <class T>
+struct GenericClass {};
+
 }  // namespace brenzo

@@ -1,5 +1,6 @@
 #include "sdk/network/endpoints/SetupEndpoints.h"
 
+#include "sdk/core/BrenzoJsonHelper.h"
 #include "sdk/core/Constants.h"
 #include "sdk/network/Endpoint.h"
 
@@ -132,27 +133,27 @@ HttpRequest SetupEndpoints::ResetPassword(const BrenzoResetPassAPIBody& body) {
 }
 
 std::optional<std::vector<PlayerInterestData>> SetupEndpoints::FetchPlayerInterest(const QString& reply) {
-  return ReadRecord<std::vector<PlayerInterestData>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<PlayerInterestData>(reply);
 }
 
 std::optional<std::vector<GradeObject>> SetupEndpoints::FetchAvailableGrades(const QString& reply) {
-  return ReadRecord<std::vector<GradeObject>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<GradeObject>(reply);
 }
 
 std::optional<std::vector<LanguageFlag>> SetupEndpoints::FetchAllLanguageFlagNList(const QString& reply) {
-  return ReadRecord<std::vector<LanguageFlag>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<LanguageFlag>(reply);
 }
 
 std::optional<std::vector<SubjectObject>> SetupEndpoints::FetchAvailableSubjects(const QString& reply) {
-  return ReadRecord<std::vector<SubjectObject>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<SubjectObject>(reply);
 }
 
 std::optional<std::vector<DynamicJsonRootObject>> SetupEndpoints::CachedDynamicJsonData(const QString& reply) {
-  return ReadRecord<std::vector<DynamicJsonRootObject>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<DynamicJsonRootObject>(reply);
 }
 
 std::optional<std::vector<MetadataObjects>> SetupEndpoints::FetchMetadaValue(const QString& reply) {
-  return ReadRecord<std::vector<MetadataObjects>>(reply, JsonReader::General);
+  return BrenzoJsonHelper::ReadList<MetadataObjects>(reply);
 }
 
 std::optional<brenzo::GameRecommendation> SetupEndpoints::FetchGameRecomendation(const QString& reply) {
@@ -164,35 +165,35 @@ std::optional<TextMap> SetupEndpoints::CachedMathlabDataUpdated(const QString& r
 }
 
 std::optional<VideoContentDTO> SetupEndpoints::FetchVideosListDetails(const QString& reply) {
-  return ReadRecord<VideoContentDTO>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<VideoContentDTO>(reply);
 }
 
 std::optional<AssetBundleDTO> SetupEndpoints::FetchAssetBundleData(const QString& reply) {
-  return ReadRecord<AssetBundleDTO>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<AssetBundleDTO>(reply);
 }
 
 std::optional<SplashVideoObject> SetupEndpoints::SplashVideoData(const QString& reply) {
-  return ReadRecord<SplashVideoObject>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<SplashVideoObject>(reply);
 }
 
 std::optional<BrenzoGlobalConfig> SetupEndpoints::FetchConfiguration(const QString& reply) {
-  return ReadRecord<BrenzoGlobalConfig>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<BrenzoGlobalConfig>(reply);
 }
 
 std::optional<ForcedUpdateObj> SetupEndpoints::FetchForcedUpdate(const QString& reply) {
-  return ReadRecord<ForcedUpdateObj>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<ForcedUpdateObj>(reply);
 }
 
 std::optional<CurrentLanguage> SetupEndpoints::FetchLang(const QString& reply) {
-  return ReadRecord<CurrentLanguage>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<CurrentLanguage>(reply);
 }
 
 std::optional<ResetPasswordObj> SetupEndpoints::FetchResetPassResponse(const QString& reply) {
-  return ReadRecord<ResetPasswordObj>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<ResetPasswordObj>(reply);
 }
 
 std::optional<SelectedMathlabTopic> SetupEndpoints::CacheSelectedTopic(const QString& reply) {
-  return ReadRecord<SelectedMathlabTopic>(reply, JsonReader::Engine);
+  return BrenzoJsonHelper::ReadObject<SelectedMathlabTopic>(reply);
 }
 
 }  // namespace brenzo
