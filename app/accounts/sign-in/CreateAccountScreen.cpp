@@ -13,7 +13,6 @@
 #include "app/services/localisation/LocalisationHandler.h"
 #include "sdk/core/BrenzoError.h"
 #include "sdk/manager/BrenzoDLLManager.h"
-#include "sdk/manager/facades/PlayerInterface.h"
 #include "sdk/manager/facades/UserInterface.h"
 
 namespace brenzo {
@@ -90,7 +89,7 @@ void CreateAccountScreen::FinishedRegisterUser() {
   EventParameters parameters = RegistrationParameters();
   parameters.Set("userid", Sdk().UserIDPrefs());
   parameters.Set("skip", Frame().HasSkipped());
-  if (Sdk().PlayersCount() > 0) parameters.Set("playerid", PlayerInterface::GetPlayerId());
+  if (Sdk().PlayersCount() > 0) parameters.Set("playerid", QString::number(Sdk().GetCurrentPlayerID()));
   Analytics().LogBrenzoEvent(EventName::UserRegistered, parameters);
 }
 
