@@ -1,13 +1,13 @@
 #include "app/home/games/GameIcon.h"
 
 #include <QJsonArray>
-#include <QUrl>
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/home/HomeReports.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Environment.h"
+#include "sdk/manager/facades/CrossPromotionInterface.h"
 
 namespace brenzo {
 
@@ -24,8 +24,7 @@ void OpenBehindGate(const Owner* owner, const QString& link) {
   if (!gate) return;
   const auto open = [link] {
     // A link may come from the backend, and must not start anything on this device.
-    const QUrl url(link);
-    if (!url.isRelative() && !url.isLocalFile()) ThisDevice().OpenUrl(link);
+    if (CrossPromotionInterface::IsOpenableLink(link)) ThisDevice().OpenUrl(link);
   };
   gate->ShowParentalControl(
       owner->Guard(open), [] {}, true);

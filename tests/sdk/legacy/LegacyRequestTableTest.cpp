@@ -1,3 +1,4 @@
+#include "sdk/core/JsonHelper.h"
 #include "sdk/manager/facades/SetupInterface.h"
 #include "sdk/network/PlayerManager.h"
 #include "sdk/network/UserManager.h"
@@ -129,7 +130,7 @@ TEST_F(LegacyRequests, PlainRequestsCarryNoSdkAccount) {
   ExpectSent("GET /find?q=a%20b");
 
   AnswerNext("Refused", 400);
-  const Future<Backend::Result> result = Backend::Query1(ServerUrl() + "/post", {{"a", 1}});
+  const Future<Backend::Result> result = Backend::Query1(ServerUrl() + "/post", JsonHelper::Table({{"a", 1}}));
   ExpectSent("POST /post" + kJson + '\n' + R"({"a":1})");
   ASSERT_TRUE(result.IsReady());
   EXPECT_FALSE(result.Value().Succeed);

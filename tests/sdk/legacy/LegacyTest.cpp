@@ -206,6 +206,7 @@ TEST_F(Legacy, CrossPromotionSkipsWhatIsMalformed) {
 
   EXPECT_TRUE(CrossPromotionInterface::IsOpenableLink("market://details?id=x"));
   EXPECT_FALSE(CrossPromotionInterface::IsOpenableLink("file:///bin/sh"));
+  EXPECT_FALSE(CrossPromotionInterface::IsOpenableLink("smb://host/share"));
 }
 
 TEST_F(Legacy, ASummaryIsReadPastItsBadMembers) {
