@@ -21,7 +21,7 @@ TEST_F(CodingJourney, LinesAreAddedInsertedAndDeletedUpToTheLimit) {
   EXPECT_FALSE(ui.Find("CommandPanel/PlayButton").IsInteractable());
   KeepShot(ui, "coding-empty");
   const Puzzle puzzle = CurrentPuzzle();
-  const ProgramLine first = Solution().front();
+  const ProgramLine first = ShortestProgram().front();
   const QString arrowPath = "VisualHintPanel/" + NameOf(first.command);
   Enter({first});
   const Node arrow = ui.Find(arrowPath);
@@ -49,10 +49,10 @@ TEST_F(CodingJourney, LinesAreAddedInsertedAndDeletedUpToTheLimit) {
   EXPECT_THAT(Lines(), IsEmpty());
 
   // A selection does not outlast its puzzle.
-  Enter(Solution());
+  Enter(ShortestProgram());
   ui.Tap("Line3");
   Win({});
-  ReachPuzzle();
+  ReachPuzzle(ui);
   Enter({{Up}});
   EXPECT_THAT(Lines(), ElementsAre("MoveUp();"));
 }
@@ -61,7 +61,7 @@ TEST_F(CodingJourney, AWallAndAShortStopEachCostALife) {
   LaunchAtLevel(4);
   BeginPack(1);
   const Puzzle puzzle = CurrentPuzzle();
-  const ProgramLine first = Solution().front();
+  const ProgramLine first = ShortestProgram().front();
   Enter({first});
   Play();
   AwaitLostLife();
@@ -82,7 +82,7 @@ TEST_F(CodingJourney, AWallAndAShortStopEachCostALife) {
   EXPECT_EQ(RequestCount(kSolution), 0);
 
   ui.Tap("RefreshButton");
-  Solve();
+  SolvePuzzle(ui);
   ui.Tap("ProgEndPanel/YesButton");
   EXPECT_THAT(paid, ElementsAre("pack 2"));
 }
@@ -96,7 +96,7 @@ TEST_F(CodingJourney, TheThirdFailureSendsOneWrongAnswer) {
   KeepShot(ui, "coding-retry");
   ui.Tap("ProgEndPanel/YesButton");
   ui.WaitUntilGone("movechar");
-  ReachPuzzle();
+  ReachPuzzle(ui);
   EXPECT_EQ(RequestCount(kSolution), 1);
   EXPECT_EQ(LastBody(kSolution)["answer"], 0);
   EXPECT_EQ(LastBody(kSolution)["question_id"], failed);
@@ -106,7 +106,7 @@ TEST_F(CodingJourney, TheThirdFailureSendsOneWrongAnswer) {
   FailThreeTimes();
   ui.Tap("ProgEndPanel/Continue");
   ui.Tap("RefreshButton");
-  Solve();
+  SolvePuzzle(ui);
   ui.Wait(1);
   KeepShot(ui, "coding-end");
   ui.Tap("ProgEndPanel/YesButton");
@@ -118,9 +118,9 @@ TEST_F(CodingJourney, LeavingAReviveSeriesPaysNothingNowOrLater) {
   LaunchAtLevel(3);
   Rewards().StartReviveQuestions("revive", 10, 0, 5);
   ui.Tap("StartPanel/YesButton");
-  ReachPuzzle();
-  Solve();
-  ReachPuzzle();
+  ReachPuzzle(ui);
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
   ui.Tap("InfoPanel/CancelButton");
   ui.Tap("CancelPanel/CloseButton");
   EXPECT_TRUE(LearningUI().IsEnabled());
@@ -133,7 +133,7 @@ TEST_F(CodingJourney, LeavingAReviveSeriesPaysNothingNowOrLater) {
   // A resumed pack pays its whole price, and no more.
   Prefs().SetInt("BrenzoReward-pack", 3);
   BeginPack(4);
-  Solve();
+  SolvePuzzle(ui);
   ui.Tap("ProgEndPanel/YesButton");
   EXPECT_THAT(paid, ElementsAre("pack 8"));
 }

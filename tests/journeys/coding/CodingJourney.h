@@ -4,6 +4,7 @@
 #include "app/questions/BrenzoQuestionsBase.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "sdk/core/records/Question.h"
+#include "tests/support/journey/CodingSteps.h"
 #include "tests/support/journey/Journey.h"
 
 namespace brenzo {
@@ -19,18 +20,14 @@ class CodingJourney : public Journey {
   // Enters the game with a child at the first puzzle of that level, or else at its tutorial.
   void LaunchAtLevel(int level, bool withTutorial = false);
   void BeginPack(int puzzles);
-  void ReachPuzzle();
-  void Enter(const ProgramLines& lines);
+  void Enter(const ProgramLines& lines) { EnterProgram(ui, lines); }
   void Play() { ui.Tap("CommandPanel/PlayButton"); }
   // Plays the program that is there, or these lines, until the puzzle has gone.
   void Win(const ProgramLines& lines);
-  void Solve() { Win(Solution()); }
   // Until the error panel can be closed.
   void AwaitLostLife();
   void TryAgain();
   void FailThreeTimes();
-  // Taps where the fingertip is until the tutorial is over.
-  void FollowHand();
 
   // The texts of the program's lines.
   QStringList Lines() const;
@@ -38,9 +35,6 @@ class CodingJourney : public Journey {
   int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
   static BrenzoRewardSystem& Rewards() { return *BrenzoRewardSystem::Instance(); }
   static BrenzoQuestionsBase& Questions() { return *BrenzoQuestionsBase::Instance(); }
-  static Puzzle CurrentPuzzle();
-  // The shortest program.
-  static ProgramLines Solution();
 
   backend::Family family;
   // Each payment as "<id> <coins>".

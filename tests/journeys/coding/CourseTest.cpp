@@ -19,13 +19,13 @@ TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
     const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(level);
     BeginPack(puzzles);
     if (Questions().IsTutorial) {
-      FollowHand();
+      FollowHand(ui);
       ++tutorials;
     }
     for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
-      ReachPuzzle();
+      ReachPuzzle(ui);
       ASSERT_EQ(Sdk().GetCurrentPlayerLevel(), level);
-      Enter(Solution());
+      Enter(ShortestProgram());
       if (puzzle == 0) KeepShot(ui, QString("coding-level-%1").arg(level));
       Win({});
     }
@@ -48,31 +48,40 @@ TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
 }
 
+TEST_F(CodingJourney, ATutorialCountsAsNoAnswer) {
+  LaunchAtLevel(1, true);
+  BeginPack(1);
+  SolvePuzzle(ui);
+  ui.Tap("ProgEndPanel/YesButton");
+  EXPECT_EQ(RequestCount(kSolution), 1);
+  EXPECT_THAT(paid, ElementsAre("pack 2"));
+}
+
 TEST_F(CodingJourney, TheTutorialButtonReturnsToTheSamePuzzleAndPlace) {
   LaunchAtLevel(17);
   BeginPack(5);
   QStringList seen{Questions().CurrentQuestion->id};
-  Solve();
-  ReachPuzzle();
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
   seen.append(Questions().CurrentQuestion->id);
   ui.Tap("CommandButtonsPanel/up");
   KeepShot(ui, "coding-picker");
   ui.Tap("IndexPanel/DeleteChoice");
-  Enter({Solution().front()});
+  Enter({ShortestProgram().front()});
   Play();
   TryAgain();
 
   for (const bool toItsEnd : {true, false}) {
     ui.Tap("TutorialButton");
     ui.WaitFor("TutorialHand");
-    toItsEnd ? FollowHand() : ui.Tap("TutorialButton");
-    ReachPuzzle();
+    toItsEnd ? FollowHand(ui) : ui.Tap("TutorialButton");
+    ReachPuzzle(ui);
     EXPECT_EQ(Questions().CurrentQuestion->id, seen.last());
     EXPECT_EQ(LastBody(kSubtopicChange)["subtopic_id"], "coding-level-17");
     EXPECT_EQ(LivesLeft(), 2);
   }
-  Solve();
-  ReachPuzzle();
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
   EXPECT_FALSE(seen.contains(Questions().CurrentQuestion->id));
   EXPECT_EQ(LivesLeft(), 3);
 }
@@ -86,8 +95,8 @@ TEST_F(CodingJourney, AFailedTutorialRequestKeepsThePuzzleAndThePlace) {
   ui.Tap("PopUp/ButtonOne");
   EXPECT_EQ(LastBody(kSubtopicChange)["subtopic_id"], "coding-level-6");
   ui.WaitUntilTappable("InfoPanel/CancelButton");
-  Solve();
-  ReachPuzzle();
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
   EXPECT_EQ(LastBody(kSolution)["question_id"], puzzle);
   EXPECT_NE(Questions().CurrentQuestion->id, puzzle);
 }
