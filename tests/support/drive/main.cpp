@@ -78,6 +78,7 @@ QJsonObject Execute(Driver& driver, const QString& line) {
 
 void Serve(Driver& driver) {
   for (std::string line; std::getline(std::cin, line);) {
+    if (line.ends_with('\r')) line.pop_back();
     if (line.empty()) continue;
     QJsonObject answer;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace brenzo {
 
@@ -11,6 +12,11 @@ inline void PreferOffscreen() {
   // The threaded render loop would bring an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // Containers have no runtime folder, and Qt would say so at every start.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    static const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+  }
 }
 
 }  // namespace brenzo
