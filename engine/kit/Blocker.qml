@@ -1,7 +1,10 @@
 import QtQuick
 
-// Keeps taps and the wheel from whatever lies below.
+// Keeps taps, the wheel and keys from whatever lies below.
 MouseArea {
+    // The stage's keyboard guard looks for this.
+    readonly property bool blocksKeys: true
+
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true

@@ -15,7 +15,7 @@ Rectangle {
     onVisibleChanged: if (visible) enter()
     Component.onCompleted: if (visible) enter()
 
-    // Taking the focus keeps typing and Enter from a form below.
+    // Taking the focus stops the caret of a form below.
     function enter() {
         forceActiveFocus()
         entrance.restart()

@@ -16,9 +16,8 @@ T.AbstractButton {
     scale: held ? pressedScale : 1
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A quick second tap is a tap like any other, as long as nobody listens to `doubleClicked`.
     onClicked: if (switchedOn) activated()
-    // A quick second tap is a tap like any other.
-    onDoubleClicked: clicked()
     Keys.onReturnPressed: pressByKey()
     Keys.onEnterPressed: pressByKey()
 

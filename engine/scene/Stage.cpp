@@ -10,6 +10,7 @@
 #include "engine/core/Loop.h"
 #include "engine/scene/AnimationClock.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/KeyboardGuard.h"
 #include "engine/scene/KitBridge.h"
 #include "engine/scene/PictureItem.h"
 
@@ -39,6 +40,7 @@ Stage::Stage(bool portrait)
   _window->contentItem()->setSize(_window->size());
   _root = Node(Instantiate("engine/scene/Stage.qml", _window->contentItem(), {}));
   _window->setColor(_root.Get("borderColor").value<QColor>());
+  GuardKeyboard(*_window);
 
   if (MainLoop().IsOnTestClock()) _firstPicture.Resolve(true);
   QObject::connect(

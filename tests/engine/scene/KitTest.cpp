@@ -1,3 +1,7 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
 #include "tests/support/scene/SceneTest.h"
 
 namespace brenzo {
@@ -8,6 +12,19 @@ using testing::HasSubstr;
 
 class Kit : public SceneTest {
  protected:
+  // Two taps so close in time that Qt takes them for a double click.
+  void DoubleTap(const Node& control, bool byTouch) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    QWindow* window = &stage->Window();
+    ui.WaitUntilTappable(control.Name());
+    const QPoint point = control.Item()->mapToScene(control.Item()->boundingRect().center()).toPoint();
+    if (!byTouch) return QTest::mouseDClick(window, Qt::LeftButton, {}, point);
+    for (int tap = 0; tap < 2; ++tap) {
+      QTest::touchEvent(window, screen).press(0, point);
+      QTest::touchEvent(window, screen).release(0, point);
+    }
+  }
+
   Node sheet = Node::Load("tests/engine/scene/KitSheet.qml", LayerNode(Layer::MenuPanels));
   Owner owner;
 };
@@ -46,6 +63,51 @@ TEST_F(Kit, FormsTakeAnyTextTabAndEnter) {
   EXPECT_EQ(ui.Text("Password"), "x");
   EXPECT_TRUE(submitted);
   EXPECT_TRUE(sheet.Find<Toggle>("Terms").IsOn());
+}
+
+TEST_F(Kit, AQuickDoubleTapIsTwoTapsByMouseAndByTouch) {
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "touch" : "mouse");
+    Owner listener;
+    int clicks = 0;
+    sheet.Find<Button>("Play").OnClick(&listener, [&] { ++clicks; });
+    DoubleTap(sheet.Find("Play"), byTouch);
+    EXPECT_EQ(clicks, 2);
+
+    std::vector<bool> ticks;
+    const auto terms = sheet.Find<Toggle>("Terms");
+    terms.On("activated", &listener, [&] { ticks.push_back(terms.IsOn()); });
+    DoubleTap(terms, byTouch);
+    EXPECT_THAT(ticks, ElementsAre(true, false));
+  }
+}
+
+TEST_F(Kit, ADialogKeepsTheKeyboardFromTheFormBeneathAndTakesNoKeysOnceClosed) {
+  int submits = 0;
+  int oks = 0;
+  const auto password = sheet.Find<Field>("Password");
+  password.OnSubmit(&owner, [&] { ++submits; });
+  sheet.Find<Button>("Ok").OnClick(&owner, [&] { ++oks; });
+  ui.Type("Password", "secret");
+
+  sheet.Find("Dialog").Show();
+  ui.PressKey(Qt::Key_Return);
+  password.Focus();
+  ui.PressKey(Qt::Key_X);
+  ui.PressKey(Qt::Key_Return);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+    ui.PressKey(key);
+    ui.PressKey(Qt::Key_Return);
+  }
+  EXPECT_EQ(oks, 3);
+
+  sheet.Find("Dialog").Hide();
+  ui.PressKey(Qt::Key_Return);
+  EXPECT_EQ(oks, 3);
+  EXPECT_EQ(submits, 0);
+  EXPECT_EQ(ui.Text("Password"), "secret");
+  ui.PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(stage->Window().activeFocusItem()->isVisible());
 }
 
 TEST_F(Kit, ChoicesExcludeEachOtherAndReportChangesMadeByCode) {
