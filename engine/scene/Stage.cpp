@@ -58,6 +58,8 @@ Stage::~Stage() {
   QObject::disconnect(qGuiApp, nullptr, _window.get(), nullptr);
   _components.reset();
   delete _root.Item();
+  // Repeaters let go of their items late, and one that is still animating must not outlive the QML engine.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   current = nullptr;
 }
 
