@@ -61,6 +61,7 @@ void BrenzoQuestionsProg::UpdateSubtopic() {
 
 void BrenzoQuestionsProg::AskQuestion() {
   if (_rewards->CompletedCoding) return NowAskQuestion();
+  if (_detour.ResumeInterruptedVisit()) _levelIsStale = true;
   if (_detour.IsAway()) return ReturnFromTutorialAndAsk();
   if (!MoveOnIfSetIsUsedUp()) NowAskQuestion();
 }

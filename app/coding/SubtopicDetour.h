@@ -18,6 +18,8 @@ class SubtopicDetour : private Owner {
 
   // Whether the backend has the child somewhere else than their own place.
   bool IsAway() const;
+  // Takes up a visit that the app's closing, or a reload of the panel, cut short. True when there was one.
+  bool ResumeInterruptedVisit();
   // Both end with that subtopic's questions in the cache.
   void Leave(std::function<void()> onArrival, OnFailure onFailure);
   void Return(std::function<void()> onArrival, OnFailure onFailure);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/coding/BrenzoRewardSystemProg.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/questions/hints/BrenzoVisualHintGrid.h"
 #include "app/questions/hints/BrenzoVisualHintManager.h"
@@ -136,6 +137,23 @@ TEST_F(CodingJourney, LeavingAReviveSeriesPaysNothingNowOrLater) {
   SolvePuzzle(ui);
   ui.Tap("ProgEndPanel/YesButton");
   EXPECT_THAT(paid, ElementsAre("pack 8"));
+}
+
+TEST_F(CodingJourney, ACancelledSeriesGivesTheScreenBackUnpaid) {
+  LaunchAtLevel(3);
+  Rewards().StartReviveQuestions("revive", 10, 0, 5);
+  ui.Tap("StartPanel/YesButton");
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
+  static_cast<BrenzoRewardSystemProg&>(Rewards()).CancelQuestions();
+  ui.WaitUntilTappable("LevelMap/Level1");
+  EXPECT_FALSE(LearningUI().IsEnabled());
+  EXPECT_EQ(Count("CancelBtnFromReviveScreen"), 1);
+
+  BeginPack(1);
+  SolvePuzzle(ui);
+  ui.Tap("ProgEndPanel/YesButton");
+  EXPECT_THAT(paid, ElementsAre("pack 2"));
 }
 
 TEST_F(CodingJourney, ACompulsorySeriesWithoutAPlayablePuzzleLetsTheChildGo) {

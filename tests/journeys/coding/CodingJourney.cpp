@@ -1,7 +1,5 @@
 #include "tests/journeys/coding/CodingJourney.h"
 
-#include "tests/support/journey/HomeSteps.h"
-
 namespace brenzo {
 
 CodingJourney::CodingJourney() {
@@ -12,6 +10,10 @@ CodingJourney::CodingJourney() {
 void CodingJourney::LaunchAtLevel(int level, bool withTutorial) {
   const std::string subtopic = withTutorial ? "" : "coding-level-" + std::to_string(level);
   family = LaunchToHome({.children = {{.subject = "prog", .level = level, .subtopic = subtopic}}});
+  EnterGame();
+}
+
+void CodingJourney::EnterGame() {
   ui.Tap("HomePanel/PlayButton");
   ui.WaitUntilTappable("LevelMap/Level1");
 }

@@ -19,6 +19,7 @@ class CodingJourney : public Journey {
 
   // Enters the game with a child at the first puzzle of that level, or else at its tutorial.
   void LaunchAtLevel(int level, bool withTutorial = false);
+  void EnterGame();
   void BeginPack(int puzzles);
   void Enter(const ProgramLines& lines) { EnterProgram(ui, lines); }
   void Play() { ui.Tap("CommandPanel/PlayButton"); }

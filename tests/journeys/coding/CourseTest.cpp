@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 #include "tests/journeys/coding/CodingJourney.h"
+#include "tests/support/journey/HomeSteps.h"
 
 namespace brenzo {
 namespace {
@@ -84,6 +85,49 @@ TEST_F(CodingJourney, TheTutorialButtonReturnsToTheSamePuzzleAndPlace) {
   ReachPuzzle(ui);
   EXPECT_FALSE(seen.contains(Questions().CurrentQuestion->id));
   EXPECT_EQ(LivesLeft(), 3);
+}
+
+TEST_F(CodingJourney, QuittingDuringAHelpTutorialKeepsThePlace) {
+  LaunchAtLevel(6);
+  BeginPack(1);
+  ui.Tap("TutorialButton");
+  ui.WaitFor("TutorialHand");
+
+  for (const int changesBack : {1, 0}) {
+    Quit();
+    server.ClearRequests();
+    Launch();
+    ReachHome(ui);
+    EnterGame();
+    BeginPack(1);
+    EXPECT_EQ(Questions().CurrentQuestion->subtopicId, "coding-level-6");
+    EXPECT_EQ(Sdk().GetCurrentPlayerLevel(), 6);
+    EXPECT_EQ(RequestCount(kSubtopicChange), changesBack);
+  }
+}
+
+TEST_F(CodingJourney, AnExpiredTokenIsRenewedAndEachRequestRepeatedOnce) {
+  LaunchAtLevel(6);
+  BeginPack(3);
+  const QString puzzle = Questions().CurrentQuestion->id;
+  for (const char* route : {kSubtopicChange, "GET /player/subtopic", kQuestionSet}) {
+    SCOPED_TRACE(route);
+    server.ClearRequests();
+    server.Fail(route, 401, backend::kOnce);
+    ui.Tap("TutorialButton");
+    ui.WaitFor("TutorialHand");
+    EXPECT_EQ(RequestCount(route), 2);
+    ui.Tap("TutorialButton");
+    ReachPuzzle(ui);
+  }
+
+  // A second 401 is an ordinary failure, which the child does not notice.
+  server.Fail(kSolution, 401);
+  SolvePuzzle(ui);
+  ReachPuzzle(ui);
+  EXPECT_EQ(RequestCount(kSolution), 2);
+  EXPECT_EQ(LastBody(kSolution)["question_id"], puzzle);
+  EXPECT_EQ(LastBody(kSolution)["answer"], 1);
 }
 
 TEST_F(CodingJourney, AFailedTutorialRequestKeepsThePuzzleAndThePlace) {
