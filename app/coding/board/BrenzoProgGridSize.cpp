@@ -16,8 +16,10 @@ constexpr int kLeftPadding = 50;
 
 void BrenzoProgGridSize::OnStart() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QSize pixels = screen->size() * screen->devicePixelRatio();
+  if (screen) FitToScreen(screen->size() * screen->devicePixelRatio());
+}
+
+void BrenzoProgGridSize::FitToScreen(QSize pixels) const {
   Log::Info(QString("Screen width %1, height %2").arg(pixels.width()).arg(pixels.height()));
   if (pixels != kNarrowScreen) return;
   Root().Set("cellSize", kCellSize);

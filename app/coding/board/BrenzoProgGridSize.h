@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "engine/scene/Component.h"
 
 namespace brenzo {
@@ -8,6 +10,9 @@ namespace brenzo {
 class BrenzoProgGridSize : public Component {
  public:
   explicit BrenzoProgGridSize(Node grid) : Component(std::move(grid)) {}
+
+  // Done at the start, for the primary screen.
+  void FitToScreen(QSize pixels) const;
 
  private:
   void OnStart() override;
