@@ -18,6 +18,8 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // The scenery's clouds would run into the white cards.
+        Rectangle { anchors.fill: parent; color: Qt.tint(Theme.sky, Qt.rgba(1, 1, 1, 0.5)) }
         Item {
             id: strip
             width: help.x

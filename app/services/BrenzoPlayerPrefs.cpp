@@ -63,7 +63,8 @@ constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "TutIndex"};
 
 // These are followed by a player's id.
-constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel", "brenzo_SubtopicBeforeTutorial"};
+constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel",
+                                           "brenzo_SubtopicBeforeTutorial"};
 
 }  // namespace
 
