@@ -44,7 +44,10 @@ Stage::Stage(bool portrait)
 
   if (MainLoop().IsOnTestClock()) _firstPicture.Resolve(true);
   QObject::connect(
-      _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] { _firstPicture.Resolve(true); },
+      _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] {
+        Log::Info("The first picture is on screen");
+        _firstPicture.Resolve(true);
+      },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),

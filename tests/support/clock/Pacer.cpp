@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +16,12 @@ namespace {
 using namespace std::chrono_literals;
 
 QDeadlineTimer DeadlineIn(double seconds) { return QDeadlineTimer(qRound64(seconds * 1000), Qt::PreciseTimer); }
+
+double ThreadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 void DeliverEvents() {
   QCoreApplication::processEvents();
@@ -44,8 +51,16 @@ void Pacer::Step() {
   if (!loop.IsOnTestClock() || loop.IsHeldToRealTime()) {
     for (const QDeadlineTimer frame = DeadlineIn(Loop::kFrameSeconds); !frame.hasExpired();) AwaitEvents();
   }
-  if (loop.IsOnTestClock()) loop.Step();
-  Settle();
+  Timed([&] {
+    if (loop.IsOnTestClock()) loop.Step();
+    Settle();
+  });
+}
+
+void Pacer::Timed(const std::function<void()>& work) const {
+  const double start = ThreadCpuSeconds();
+  work();
+  if (onWork) onWork(ThreadCpuSeconds() - start);
 }
 
 void Pacer::Wait(double seconds) {

@@ -22,6 +22,12 @@ class Pacer {
   std::function<int()> heldRequests = [] { return 0; };
   // Real seconds after which the clock stops waiting for work that does not finish.
   double patience = 20;
+  // If set, it is told the main thread's CPU seconds for each frame and for each tap.
+  std::function<void(double)> onWork;
+
+ protected:
+  // Does the work and reports its cost to `onWork`.
+  void Timed(const std::function<void()>& work) const;
 
  private:
   int _workGivenUpOn = 0;

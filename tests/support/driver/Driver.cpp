@@ -101,7 +101,7 @@ void Driver::Tap(const QString& path, double timeout) {
 }
 
 void Driver::TapAt(QPointF windowPoint) {
-  QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint.toPoint());
+  Timed([&] { QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint.toPoint()); });
   Step();
 }
 

@@ -1,0 +1,62 @@
+#include "bench/Program.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "engine/storage/Files.h"
+
+namespace brenzo {
+namespace {
+
+double StatisticOf(qint64 processId, const char* file, int field) {
+  return Files::Read(QString("/proc/%1/%2").arg(processId).arg(file)).value().split(' ').value(field).toDouble();
+}
+
+}  // namespace
+
+double ResidentMiB(qint64 processId) {
+  constexpr int kResidentPages = 1;
+  return StatisticOf(processId, "statm", kResidentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+Program::Program(const QString& name, const QStringList& arguments) {
+  auto environment = QProcessEnvironment::systemEnvironment();
+  for (const char* testOnly : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RENDER_LOOP", "QML_DISABLE_DISK_CACHE"}) {
+    environment.remove(testOnly);
+  }
+  environment.insert("QT_LOGGING_RULES", "brenzo.info=true");
+  _process.setProcessEnvironment(environment);
+  _process.setProcessChannelMode(QProcess::MergedChannels);
+
+  QElapsedTimer launch;
+  launch.start();
+  _process.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+  for (QByteArray output; !output.contains("The first picture"); output += _process.readAll()) {
+    if (!_process.waitForReadyRead()) throw std::runtime_error(name.toStdString() + " drew nothing: " + output.toStdString());
+  }
+  _secondsToFirstPicture = static_cast<double>(launch.nsecsElapsed()) / 1e9;
+}
+
+Program::~Program() {
+  _process.kill();
+  _process.waitForFinished();
+}
+
+double Program::RunFor(double seconds) {
+  const double before = CpuSeconds();
+  _process.waitForFinished(static_cast<int>(seconds * 1000));
+  return (CpuSeconds() - before) / seconds;
+}
+
+double Program::CpuSeconds() const {
+  constexpr int kUserTicks = 13;
+  constexpr int kSystemTicks = 14;
+  const qint64 id = _process.processId();
+  return (StatisticOf(id, "stat", kUserTicks) + StatisticOf(id, "stat", kSystemTicks)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace brenzo
