@@ -5,6 +5,7 @@
 
 #include "engine/storage/Files.h"
 #include "tests/support/journey/AccountSteps.h"
+#include "tests/support/journey/CodingSteps.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/MathSteps.h"
 
@@ -23,6 +24,9 @@ void BenchApp::LearnOnce(const std::string& subject) {
   if (subject == "math") {
     AnswerQuestion(ui);
     ui.Tap("EndPanel/YesButton");
+  } else if (subject == "prog") {
+    SolvePuzzle(ui);
+    ui.Tap("ProgEndPanel/YesButton");
   }
   ReachHome(ui);
 }

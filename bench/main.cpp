@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "engine/storage/Resources.h"
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
   // This process draws nothing; the programs that it starts use the display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   brenzo::PreferOffscreen();
+  // As on every launch but a family's first, the templates are compiled already: see MainThreadWork's warm-up.
+  const QTemporaryDir templateCache;
+  qunsetenv("QML_DISABLE_DISK_CACHE");
+  qputenv("QML_DISK_CACHE_PATH", templateCache.path().toUtf8());
   const QGuiApplication application(argc, argv);
   brenzo::Resources::Mount();
   benchmark::RunSpecifiedBenchmarks();

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -23,6 +25,13 @@ brenzo::LaunchOptions ReadCommandLine(int argc, char** argv) {
   return brenzo::ReadLaunchOptions(parser, application.arguments());
 }
 
+// Pictures and video frames come and go in large blocks on many threads. Left alone, the allocator keeps all of them.
+void ReturnFreedMemory() {
+  constexpr int kLargeBlockBytes = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_ARENA_MAX, 2);
+}
+
 bool HasDisplay() {
   return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty);
 }
@@ -32,6 +41,7 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   using namespace brenzo;
 
+  ReturnFreedMemory();
   LaunchOptions options;
   try {
     options = ReadCommandLine(argc, argv);

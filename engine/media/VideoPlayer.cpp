@@ -1,5 +1,7 @@
 #include "engine/media/VideoPlayer.h"
 
+#include <malloc.h>
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
@@ -31,6 +33,8 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
   ~QtVideoPlayer() override {
     Stop();
     _view.Destroy();
+    // The decoders leave many megabytes of freed memory behind.
+    MainLoop().Defer([] { malloc_trim(0); });
   }
 
   void Prepare(const QString& address) override {

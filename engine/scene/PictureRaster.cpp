@@ -1,9 +1,12 @@
 #include "engine/scene/PictureRaster.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <QCache>
+#include <QFile>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
@@ -13,28 +16,39 @@
 namespace brenzo {
 namespace {
 
-constexpr int kCacheBytes = 12 << 20;
-constexpr int kCachedDrawings = 256;
+constexpr int kCacheBytes = 6 << 20;
 constexpr int kLongestSide = 4096;
 
 // Pictures are measured on the main thread and drawn on the render thread.
 std::mutex mutex;
 
-QSvgRenderer* DrawingOf(const QString& source) {
-  static QCache<QString, QSvgRenderer> drawings(kCachedDrawings);
-  if (source.isEmpty()) return nullptr;
-  if (!drawings.contains(source)) {
-    const auto file = Resources::Find(source);
-    if (!file) Log::Fault("There is no picture \"" + source + '"');
-    drawings.insert(source, file ? new QSvgRenderer(*file) : new QSvgRenderer);
+// Every picture is measured when its template loads, but most are drawn later or never, so this reads only the
+// opening tag.
+QSizeF ViewBoxOf(const QString& source) {
+  const auto path = Resources::Find(source);
+  if (!path) {
+    Log::Fault("There is no picture \"" + source + '"');
+    return {0, 0};
   }
-  return drawings[source];
+  QFile file(*path);
+  file.open(QIODevice::ReadOnly);
+  QXmlStreamReader drawing(&file);
+  drawing.readNextStartElement();
+  const QStringList box = drawing.attributes().value("viewBox").toString().simplified().split(' ');
+  return {box.value(2).toDouble(), box.value(3).toDouble()};
 }
 
 QSizeF SizeOf(const PictureLook& look) {
+  static QHash<QString, QSizeF> sizes;
   if (!look.image.isNull()) return look.image.size();
-  const QSvgRenderer* drawing = DrawingOf(look.source);
-  return drawing ? drawing->viewBoxF().size() : QSizeF(0, 0);
+  if (look.source.isEmpty()) return {0, 0};
+  if (!sizes.contains(look.source)) sizes.insert(look.source, ViewBoxOf(look.source));
+  return sizes.value(look.source);
+}
+
+bool IsOpaque(const QImage& image) {
+  const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  return std::all_of(pixels, pixels + image.width() * image.height(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 QImage Blank(QSize size) {
@@ -53,7 +67,7 @@ QImage DrawScaled(const PictureLook& look, QSize pixels) {
   }
   QPainter painter(&result);
   if (look.image.isNull()) {
-    DrawingOf(look.source)->render(&painter, target);
+    QSvgRenderer(Resources::Find(look.source).value_or("")).render(&painter, target);
   } else {
     painter.drawImage(target,
                       look.image.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -108,7 +122,10 @@ QImage Draw(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
   QImage image =
       look.fill == Picture::Fill::Sliced ? DrawSliced(look, pixels, pixelsPerUnit) : DrawScaled(look, pixels);
   if (look.tint != Qt::white) Tint(image, look.tint);
-  return look.radius > 0 ? RoundCorners(image, look.radius * pixelsPerUnit) : image;
+  if (look.radius > 0) return RoundCorners(image, look.radius * pixelsPerUnit);
+  // The renderer skips whatever lies below a picture that it knows to be opaque.
+  if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace
