@@ -13,26 +13,38 @@ namespace {
 
 const std::string kSubjects[] = {"math", "prog", "preschool"};
 
-std::vector<double> FrameWorkOf(const std::string& subject, int seriesCount) {
-  std::vector<double> milliseconds;
+// The main thread's milliseconds for each frame and tap, sorted.
+struct FrameWork {
+  std::vector<double> startUp;
+  std::vector<double> series;
+  std::vector<double> parentsArea;
+};
+
+FrameWork FrameWorkOf(const std::string& subject, int seriesCount) {
+  FrameWork work;
   BenchApp app;
-  app.ui.onWork = [&milliseconds](double seconds) { milliseconds.push_back(seconds * 1000); };
-  app.LaunchToHome({.children = {{.subject = subject}}});
-  for (int series = 0; series < seriesCount; ++series) app.LearnOnce(subject);
-  app.ChangeSubject(subject);
-  return milliseconds;
+  const auto measure = [&app](std::vector<double>& samples, const std::function<void()>& steps) {
+    app.ui.onWork = [&samples](double seconds) { samples.push_back(seconds * 1000); };
+    steps();
+    std::ranges::sort(samples);
+  };
+  measure(work.startUp, [&] { app.LaunchToHome({.children = {{.subject = subject}}}); });
+  for (int series = 0; series < seriesCount; ++series) measure(work.series, [&] { app.LearnOnce(subject); });
+  measure(work.parentsArea, [&] { app.ChangeSubject(subject); });
+  return work;
 }
 
-// Goal: 99% under 4 ms, and the slowest, which opens a panel, under 50 ms. It is measured from the launch on, over
-// ten series and a visit to the parents' area, after a short run to warm up.
+// Goal: 99% of a series' frames under 4 ms, and the slowest frames, which open panels, under 50 ms. The test clock
+// delivers a whole chain of replies within one frame, so the slowest figures are upper bounds.
 void MainThreadWork(benchmark::State& state, const std::string& subject) {
-  FrameWorkOf(subject, 1);
-  std::vector<double> milliseconds;
-  for (auto _ : state) milliseconds = FrameWorkOf(subject, 10);
-  std::ranges::sort(milliseconds);
-  state.counters = {{"frames", static_cast<double>(milliseconds.size())},
-                    {"p99_ms", milliseconds[milliseconds.size() * 99 / 100]},
-                    {"slowest_ms", milliseconds.back()}};
+  constexpr int kSeries = 10;
+  FrameWorkOf(subject, 1);  // warm-up
+  FrameWork work;
+  for (auto _ : state) work = FrameWorkOf(subject, kSeries);
+  state.counters = {{"series_p99_ms", work.series[work.series.size() * 99 / 100]},
+                    {"series_max_ms", work.series.back()},
+                    {"parents_max_ms", work.parentsArea.back()},
+                    {"start_up_max_ms", work.startUp.back()}};
 }
 BENCHMARK_CAPTURE(MainThreadWork, math, kSubjects[0])->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MainThreadWork, coding, kSubjects[1])->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,8 +1,7 @@
 #include "bench/Program.h"
 
-#include <unistd.h>
-
 #include <stdexcept>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,7 +35,8 @@ Program::Program(const QString& name, const QStringList& arguments) {
   launch.start();
   _process.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
   for (QByteArray output; !output.contains("The first picture"); output += _process.readAll()) {
-    if (!_process.waitForReadyRead()) throw std::runtime_error(name.toStdString() + " drew nothing: " + output.toStdString());
+    if (!_process.waitForReadyRead())
+      throw std::runtime_error(name.toStdString() + " drew nothing: " + output.toStdString());
   }
   _secondsToFirstPicture = static_cast<double>(launch.nsecsElapsed()) / 1e9;
 }
@@ -56,7 +56,8 @@ double Program::CpuSeconds() const {
   constexpr int kUserTicks = 13;
   constexpr int kSystemTicks = 14;
   const qint64 id = _process.processId();
-  return (StatisticOf(id, "stat", kUserTicks) + StatisticOf(id, "stat", kSystemTicks)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (StatisticOf(id, "stat", kUserTicks) + StatisticOf(id, "stat", kSystemTicks)) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace brenzo

@@ -28,7 +28,8 @@ void LaunchToFirstPicture(benchmark::State& state) {
     empty.push_back(Program(kEmptyWindow, {}).SecondsToFirstPicture());
     app.push_back(Program("brenzo", family.Arguments()).SecondsToFirstPicture());
   }
-  state.counters = {{"app_ms", Median(app) * 1000}, {"empty_ms", Median(empty) * 1000}, {"ratio", Median(app) / Median(empty)}};
+  state.counters = {
+      {"app_ms", Median(app) * 1000}, {"empty_ms", Median(empty) * 1000}, {"ratio", Median(app) / Median(empty)}};
 }
 BENCHMARK(LaunchToFirstPicture)->Iterations(11)->Unit(benchmark::kSecond);
 
@@ -45,7 +46,8 @@ void MemoryOnHomeScreen(benchmark::State& state) {
     const double empty = Program(kEmptyWindow, {}).ResidentMiB();
     const double first = memoryOfLaunch();
     const double later = memoryOfLaunch();
-    state.counters = {{"empty_MiB", empty}, {"first_launch_ratio", first / empty}, {"later_launch_ratio", later / empty}};
+    state.counters = {
+        {"empty_MiB", empty}, {"first_launch_ratio", first / empty}, {"later_launch_ratio", later / empty}};
   }
 }
 BENCHMARK(MemoryOnHomeScreen)->Iterations(1)->Unit(benchmark::kSecond);

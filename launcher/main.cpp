@@ -1,7 +1,6 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <iostream>
+#include <malloc.h>
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 #include <QCache>
 #include <QFile>
 #include <QPainter>
-#include <QXmlStreamReader>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"

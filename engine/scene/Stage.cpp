@@ -44,7 +44,8 @@ Stage::Stage(bool portrait)
 
   if (MainLoop().IsOnTestClock()) _firstPicture.Resolve(true);
   QObject::connect(
-      _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this] {
+      _window.get(), &QQuickWindow::frameSwapped, _window.get(),
+      [this] {
         Log::Info("The first picture is on screen");
         _firstPicture.Resolve(true);
       },
