@@ -1,6 +1,10 @@
 #include "app/frame/developer/BrenzoExample.h"
 
 #include "app/frame/BrenzoUI.h"
+#include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "app/parents/BrenzoMathlab.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
+#include "app/questions/shop/BrenzoShop.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 
 namespace brenzo {
@@ -13,11 +17,14 @@ constexpr int kShopQuestions = 2;
 
 bool MayAct() { return !LearningUI().IsEnabled(); }
 
+// Null while no series may start, or there is nobody to ask.
+BrenzoRewardSystem* Rewards() { return MayAct() ? BrenzoRewardSystem::Instance() : nullptr; }
+
 }  // namespace
 
-BrenzoExample::BrenzoExample(const Node& parent, HostGameCalls calls)
-    : Component("app/frame/developer/BrenzoExample.qml", parent), _calls(std::move(calls)) {
-  _calls.RewardEvent.Subscribe(this, [this](const QString& id, float amount) { CollectReward(id, amount); });
+BrenzoExample::BrenzoExample(const Node& parent)
+    : Component("app/frame/developer/BrenzoExample.qml", parent) {
+  BrenzoRewardSystem::RewardEvent.Subscribe(this, [this](const QString& id, float amount) { CollectReward(id, amount); });
   Find<Button>("AskCompulsoryButton").OnClick(this, &BrenzoExample::AskCompulsoryQuestion);
   Find<Button>("AskCurrencyGoalButton").OnClick(this, &BrenzoExample::AskReviveQuestion);
   Find<Button>("AskShopButton").OnClick(this, &BrenzoExample::AskShopQuestion);
@@ -35,28 +42,30 @@ void BrenzoExample::ResetCoins() {
 }
 
 void BrenzoExample::AskCompulsoryQuestion() {
-  if (MayAct()) _calls.StartCompulsoryQuestions("compulsory", 1, kCoinsPerQuestion);
+  if (auto* rewards = Rewards()) rewards->StartCompulsoryQuestions("compulsory", 1, kCoinsPerQuestion);
 }
 
 void BrenzoExample::AskReviveQuestion() {
-  if (MayAct()) _calls.StartReviveQuestions("revive", kReviveGoal, 0, kCoinsPerQuestion);
+  if (auto* rewards = Rewards()) rewards->StartReviveQuestions("revive", kReviveGoal, 0, kCoinsPerQuestion);
 }
 
 void BrenzoExample::AskShopQuestion() {
-  if (MayAct()) _calls.StartShopQuestions("shop", kShopQuestions, kCoinsPerQuestion);
+  if (auto* rewards = Rewards()) rewards->StartShopQuestions("shop", kShopQuestions, kCoinsPerQuestion);
 }
 
 void BrenzoExample::OpenShop() {
-  if (MayAct()) _calls.OpenShop();
+  if (auto* shop = BrenzoShop::Instance(); shop && MayAct()) shop->OpenShop();
 }
 
 void BrenzoExample::BackToMathlab() {
   if (!MayAct()) return;
   Analytics().LogBrenzoEvent(EventName::GameMenuParentBtnClk);
-  _calls.ShowMathlabPanel();
+  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
 }
 
-void BrenzoExample::TestCrossPromotion() { _calls.ShowCrossPromotionTitle(); }
+void BrenzoExample::TestCrossPromotion() {
+  if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+}
 
 void BrenzoExample::SetCoins(float coins) {
   _coins = coins;

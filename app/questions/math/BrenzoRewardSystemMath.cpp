@@ -11,6 +11,7 @@ namespace brenzo {
 
 BrenzoRewardSystemMath::BrenzoRewardSystemMath(Node rewardPanel) : BrenzoRewardSystem(std::move(rewardPanel)) {
   _endPanel.YesButton().OnClick(this, &BrenzoRewardSystemMath::GiveUp);
+  _endPanel.Find<Button>("ContinueButton").OnClick(this, &BrenzoRewardSystemMath::ContinueQuestions);
 }
 
 void BrenzoRewardSystemMath::AnsweredQuestion(bool correct, bool finished) {

@@ -11,6 +11,7 @@
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/parents/BrenzoMathlab.h"
 #include "app/questions/BrenzoQuestionsBase.h"
+#include "app/questions/shop/BrenzoShop.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "app/services/audio/BrenzoAudioManager.h"
@@ -44,7 +45,7 @@ bool AdmitCompulsoryCall() {
 }  // namespace
 
 BrenzoRewardSystem::BrenzoRewardSystem(Node rewardPanel) : Component(std::move(rewardPanel)) {
-  if (const auto button = Root().TryFind<Button>("EndPanel/MathlabButton")) button.OnClick(this, GoToMathlab);
+  if (const auto button = Root().TryFind<Button>("EndPanel/MathlabButton")) button.OnClick(this, &BrenzoRewardSystem::GoToMathlab);
   if (!_startPanel) return;
   _startPanel.YesButton().OnClick(this, &BrenzoRewardSystem::StartQuestions);
   _startPanel.NoButton().OnClick(this, [this] {
@@ -150,11 +151,11 @@ void BrenzoRewardSystem::AskNextQuestion() {
 }
 
 void BrenzoRewardSystem::GoToMathlab() {
-  Audio().Play("buttonclick");
   auto* mathlab = BrenzoMathlab::Instance();
   if (!mathlab) return;
-  // The series would cover the math lab, and every way out of that ends it anyway.
-  Frame().DestroyandLoadQuestionsPanel(Account().SubjectType());
+  // No way leads from the math lab back to the series, so the child is paid now. This also plays the click.
+  GiveUp();
+  if (auto* shop = BrenzoShop::Instance()) shop->MakeWayForMathlab();
   mathlab->DisableAllowEditPlayer();
   mathlab->ShowMathlabPanel();
 }

@@ -65,7 +65,8 @@ class BrenzoRewardSystem : public Component, public Singleton<BrenzoRewardSystem
   // Follows the GiveUp of the start panel's No button.
   void CancelFromReviveScreen();
   static void AskNextQuestion();
-  static void GoToMathlab();
+  // Leaves the series for the math lab.
+  void GoToMathlab();
   static void GiveReward(const QString& rewardId, float totalRewardAmount);
   static void QuestionAnswered(const QString& rewardId, bool correct);
 

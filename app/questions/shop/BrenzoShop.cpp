@@ -59,8 +59,7 @@ void BrenzoShop::GoToMathlab() {
   Audio().Play("buttonclick");
   auto* mathlab = BrenzoMathlab::Instance();
   if (!mathlab) return;
-  // The math lab closes onto the home screen, which the shop would cover.
-  _shopPanel.Hide();
+  MakeWayForMathlab();
   mathlab->ShowMathlabPanel();
 }
 

@@ -18,6 +18,8 @@ class BrenzoShop : public Component, public Singleton<BrenzoShop> {
   void GoldMedium() { StartPack(kMedium); }
   void GoldLarge() { StartPack(kLarge); }
   void GoToMathlab();
+  // The math lab closes onto the home screen, which an open shop would cover.
+  void MakeWayForMathlab() const { _shopPanel.Hide(); }
   void UpdateShop() const;
 
   Event<> ExitShopEvent;

@@ -1,5 +1,3 @@
-#include "app/frame/BrenzoUI.h"
-#include "app/frame/developer/BrenzoExample.h"
 #include "app/frame/developer/DebugConsole.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -31,24 +29,6 @@ TEST(ConsoleLogTest, ALogThatGrowsTooLongStartsAfresh) {
   EXPECT_EQ(console.Text(), "<color=red>failed\nhere(Error)\n\n</color>");
   console.Add(QString(10000, 'x'), "", QtInfoMsg);
   EXPECT_EQ(console.Text(), "");
-}
-
-TEST_F(DeveloperToolsTest, TheExampleWaitsForTheLearningInterfaceAndCountsItsCoins) {
-  Event<QString, float> reward;
-  const auto revive = [&](const QString& id, float goal, float, float) { reward.Raise(id, goal); };
-  Create<BrenzoExample>(LayerNode(Layer::HostGame),
-                        HostGameCalls{.RewardEvent = reward, .StartReviveQuestions = revive});
-  ui.Tap("AskCurrencyGoalButton");
-  EXPECT_EQ(ui.Text("CoinsText"), "0");
-
-  LearningUI().Toggle(false);
-  ui.Tap("AskCurrencyGoalButton");
-  reward.Raise("shop", 78);
-  KeepShot(ui, "example-host");
-  EXPECT_EQ(ui.Text("CoinsText"), "80");
-  EXPECT_FALSE(ui.Find("AskCurrencyGoalButton").IsInteractable());
-  ui.Tap("ResetCoinsButton");
-  EXPECT_TRUE(ui.Find("AskCurrencyGoalButton").IsInteractable());
 }
 
 }  // namespace

@@ -98,6 +98,23 @@ TEST_F(MathJourney, ThePadFillsTheQuestionMarkUpToTheGradesLimit) {
   EXPECT_FALSE(ui.Find(ConfirmButton(ui)).IsInteractable());
 }
 
+TEST_F(MathJourney, TheFirstSublevelShowsItsThreeChoicesAsOperators) {
+  SignInAt();
+  LaunchToGame();
+  Question question;
+  question.qText = "6 ? 2 = 4";
+  question.options = {"1", "4", "9"};
+  question.answer = {0};
+  question.sublevel = 1;
+  BrenzoQuestionsBase::Instance()->SetNextQuestion(std::make_shared<Question>(question));
+  BeginPack(1);
+  KeepShot(ui, "math-operators");
+  EXPECT_EQ(ui.Find("AnswerButton3_2/ImageIcon").Get("source"), "Brenzo/Images/math_multiplication");
+  EXPECT_EQ(ui.Text("AnswerButton3_2/Text"), "");
+  AnswerQuestion(ui);
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(MathJourney, OnlyYoungChildrenHearTheQuestion) {
   for (const auto& [subtopic, hears] : {std::pair("grade-1-add-to-20", true), {"grade-3-times-tables", false}}) {
     SignInAt(subtopic);

@@ -122,6 +122,33 @@ TEST_F(MathJourney, ACoinPackIsResumedAfterARestartAndPaidOnce) {
   EXPECT_FALSE(LearningUI().IsEnabled());
 }
 
+TEST_F(MathJourney, OneMoreQuestionAfterTheGoalEarnsMore) {
+  SignInAt();
+  LaunchToGame();
+  Rewards().StartReviveQuestions("revive", 2, 0, 2);
+  ui.Tap("StartPanel/YesButton");
+  AnswerQuestion(ui);
+  Hammer("EndPanel/ContinueButton", 3);
+  AnswerQuestion(ui);
+  ui.Tap("EndPanel/YesButton");
+  EXPECT_EQ(Count("QuestionScreen_reached"), 2);
+  EXPECT_THAT(paid, ElementsAre("revive 4"));
+}
+
+TEST_F(MathJourney, APackIsPaidWhenItsEndPanelIsLeftForTheMathlab) {
+  SignInAt();
+  LaunchToGame();
+  Prefs().SetInt("BrenzoReward-goldsmall", 4);
+  ui.Tap("LevelMap/PurseButton");
+  ui.Tap("ShopPanel/small");
+  AnswerQuestion(ui);
+  ui.Tap("EndPanel/MathlabButton");
+  ui.Wait(2);
+  EXPECT_THAT(paid, ElementsAre("goldsmall 30"));
+  EXPECT_TRUE(ui.IsShowing("MathPanel") && LearningUI().IsEnabled());
+  EXPECT_FALSE(ui.IsShowing("ShopPanel") || ui.IsShowing("Backdrop") || Rewards().IsShowing());
+}
+
 TEST_F(MathJourney, LeavingJustAfterAnAnswerSubmitsItAndBringsNothingUp) {
   SignInAt();
   LaunchToGame();

@@ -15,8 +15,8 @@ QJsonObject Sum(int id, const QJsonArray& options = {"2", "3"}, const QJsonArray
   return {{"id", id}, {"subtopicId", "made-up"}, {"qtext", "1 + 1 = ?"}, {"options", options}, {"answer", answer}};
 }
 
-backend::Reply SetOf(const QJsonArray& questions, const QString& tag = "plain") {
-  const QJsonObject set{{"templates", QJsonArray{QJsonObject{{"text", "Add."}, {"tag", tag}}}}, {"qList", questions}};
+backend::Reply SetOf(const QJsonArray& questions, const QString& tag = "plain", const QString& style = "standalone") {
+  const QJsonObject set{{"questionStyle", style}, {"templates", QJsonArray{QJsonObject{{"text", "Add."}, {"tag", tag}}}}, {"qList", questions}};
   return {.body = QJsonDocument(set).toJson().toStdString()};
 }
 
@@ -62,6 +62,38 @@ TEST_P(MovingOn, WhenTheSetIsUsedUp) {
   BeginPack(5);
   for (const bool right : {true, true}) AnswerQuestion(ui, right);
   ExpectNextSubtopic(3);
+}
+
+TEST_F(MathJourney, OnTheTestServerTheLimitWaitsForItsPopUp) {
+  settings["TestServerEnabled"] = true;
+  server.SetConfig("NumConsWrongAns", 1);
+  SignInAt();
+  LaunchToGame();
+  BeginPack(5);
+  EnterAnswer(ui, false);
+  ui.Tap(ConfirmButton(ui));
+  ui.Wait(3);
+  EXPECT_TRUE(ui.ShowsText("2 consecutive wrong answer, so moving for next subtopic"));
+  EXPECT_EQ(RequestCount(kSubtopicChange), 0);
+  ui.Tap("PopUp/ButtonOne");
+  ReachQuestion(ui);
+  EXPECT_EQ(Current().subtopicId, kSecondSubtopic);
+}
+
+TEST_F(MathJourney, OtherStylesAreAskedWithoutTheirTemplate) {
+  SignInAt();
+  for (const auto& [style, complains] : {std::pair("picture", false), {"integrated", true}}) {
+    SCOPED_TRACE(style);
+    server.ClearFaults();
+    server.Replace(kQuestionSet, SetOf({Sum(1)}, "plain", style));
+    LaunchToGame();
+    Rewards().StartShopQuestions("pack", 1, 10);
+    ui.WaitFor("QuestionPanel");
+    EXPECT_EQ(ui.Text("QuestionText"), "Add.");
+    EXPECT_EQ(ui.Text("QText"), "");
+    EXPECT_TRUE(ui.IsShowing("AnswerButton2_1"));
+    EXPECT_EQ(log.Contains("qHash hashtable is null"), complains);
+  }
 }
 
 TEST_F(MathJourney, AWrongAnswerToASetsLastQuestionIsNotSubmitted) {
