@@ -63,7 +63,8 @@ constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "TutIndex"};
 
 // These are followed by the id of a player or of a shop series, or by a name of the bubble game's.
-constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel", "brenzo_SubtopicBeforeTutorial", "BrenzoReward-", "bubbles_"};
+constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel",
+                                           "brenzo_SubtopicBeforeTutorial", "BrenzoReward-", "bubbles_"};
 
 }  // namespace
 

@@ -22,9 +22,9 @@ BrenzoRewardSystem* Rewards() { return MayAct() ? BrenzoRewardSystem::Instance()
 
 }  // namespace
 
-BrenzoExample::BrenzoExample(const Node& parent)
-    : Component("app/frame/developer/BrenzoExample.qml", parent) {
-  BrenzoRewardSystem::RewardEvent.Subscribe(this, [this](const QString& id, float amount) { CollectReward(id, amount); });
+BrenzoExample::BrenzoExample(const Node& parent) : Component("app/frame/developer/BrenzoExample.qml", parent) {
+  BrenzoRewardSystem::RewardEvent.Subscribe(this,
+                                            [this](const QString& id, float amount) { CollectReward(id, amount); });
   Find<Button>("AskCompulsoryButton").OnClick(this, &BrenzoExample::AskCompulsoryQuestion);
   Find<Button>("AskCurrencyGoalButton").OnClick(this, &BrenzoExample::AskReviveQuestion);
   Find<Button>("AskShopButton").OnClick(this, &BrenzoExample::AskShopQuestion);

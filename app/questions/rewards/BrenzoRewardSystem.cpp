@@ -45,7 +45,8 @@ bool AdmitCompulsoryCall() {
 }  // namespace
 
 BrenzoRewardSystem::BrenzoRewardSystem(Node rewardPanel) : Component(std::move(rewardPanel)) {
-  if (const auto button = Root().TryFind<Button>("EndPanel/MathlabButton")) button.OnClick(this, &BrenzoRewardSystem::GoToMathlab);
+  if (const auto button = Root().TryFind<Button>("EndPanel/MathlabButton"))
+    button.OnClick(this, &BrenzoRewardSystem::GoToMathlab);
   if (!_startPanel) return;
   _startPanel.YesButton().OnClick(this, &BrenzoRewardSystem::StartQuestions);
   _startPanel.NoButton().OnClick(this, [this] {

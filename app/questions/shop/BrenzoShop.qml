@@ -40,6 +40,7 @@ Item {
             }
         }
         IconButton { objectName: "CloseShopButton"; x: Theme.gap; y: Theme.gap; glyph: "close"; text: "Close" }
-        IconButton { objectName: "MathlabButton"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } compact: true; glyph: "book"; text: Texts.get("Parents_Screen_ChangeTopic") }
+        // In landscape the packs reach into the right corner, so it stands beside the close button.
+        IconButton { objectName: "MathlabButton"; x: Theme.portrait ? parent.width - width - Theme.gap : Theme.childControl + 2 * Theme.gap; y: Theme.gap + (Theme.childControl - height) / 2; compact: true; glyph: "book"; text: Texts.get("Parents_Screen_ChangeTopic") }
     }
 }

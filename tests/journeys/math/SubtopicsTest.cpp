@@ -16,7 +16,9 @@ QJsonObject Sum(int id, const QJsonArray& options = {"2", "3"}, const QJsonArray
 }
 
 backend::Reply SetOf(const QJsonArray& questions, const QString& tag = "plain", const QString& style = "standalone") {
-  const QJsonObject set{{"questionStyle", style}, {"templates", QJsonArray{QJsonObject{{"text", "Add."}, {"tag", tag}}}}, {"qList", questions}};
+  const QJsonObject set{{"questionStyle", style},
+                        {"templates", QJsonArray{QJsonObject{{"text", "Add."}, {"tag", tag}}}},
+                        {"qList", questions}};
   return {.body = QJsonDocument(set).toJson().toStdString()};
 }
 
@@ -66,6 +68,7 @@ TEST_P(MovingOn, WhenTheSetIsUsedUp) {
 
 TEST_F(MathJourney, OnTheTestServerTheLimitWaitsForItsPopUp) {
   settings["TestServerEnabled"] = true;
+  settings["TestServerUrl"] = settings.value("LocalServerUrl");
   server.SetConfig("NumConsWrongAns", 1);
   SignInAt();
   LaunchToGame();
