@@ -9,8 +9,8 @@ namespace {
 
 QEasingCurve CurveOf(Ease ease) {
   using enum QEasingCurve::Type;
-  constexpr QEasingCurve::Type kCurves[] = {Linear,    InQuad, OutQuad, InOutQuad, OutCubic,
-                                            InOutSine, InBack, OutBack, OutBounce, OutElastic};
+  constexpr QEasingCurve::Type kCurves[] = {Linear,  InQuad,    OutQuad,    InOutQuad, OutCubic, InOutSine, InBack,
+                                            OutBack, OutBounce, OutElastic, OutSine,   OutCirc,  InOutBack};
   return kCurves[static_cast<int>(ease)];
 }
 

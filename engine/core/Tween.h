@@ -6,7 +6,21 @@
 
 namespace brenzo {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutCubic,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce,
+  OutElastic,
+  OutSine,
+  OutCirc,
+  InOutBack
+};
 
 // Calls `apply` once a frame with the eased progress, from 0 (at once) to exactly 1. Start it or await it.
 Routine Tween(double seconds, Ease ease, std::function<void(double)> apply);
