@@ -12,6 +12,7 @@
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "app/parents/BrenzoMathlab.h"
+#include "app/preschool/BrenzoQuestionsToddler.h"
 #include "app/questions/math/BrenzoQuestionsMath.h"
 #include "app/questions/shop/BrenzoShop.h"
 #include "app/services/analytics/AnalyticsHandler.h"
@@ -43,8 +44,7 @@ Node CreateQuestions(SubjectType type) {
     case SubjectType::Programming:
       return Create<BrenzoQuestionsProg>(layer)->Root();
     case SubjectType::PreSchool:
-      // WIRE preschool: return Create<...>(layer)->Root();
-      break;
+      return Create<BrenzoQuestionsToddler>(layer)->Root();
   }
   return {};
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "app/preschool/NotImplemented.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
+
+namespace brenzo {
+
+class TracingGame;
+
+// Turns a compulsory series into a visit to the tracing game. A visit ends with one RewardEvent of 0.
+class BrenzoRewardSystemToddler : public BrenzoRewardSystem {
+ public:
+  explicit BrenzoRewardSystemToddler(Node rewardPanel) : BrenzoRewardSystem(std::move(rewardPanel)) {}
+
+  // Null unless the live reward controller is this one.
+  static BrenzoRewardSystemToddler* Current() { return dynamic_cast<BrenzoRewardSystemToddler*>(Instance()); }
+
+  void ShowPreschoolMenu(const QString& rewardID) override;
+  // Leaves only the preschool panel on screen.
+  void HandleAllOtherCanvases();
+  // Ends the visit in a few seconds, unless BackToGameStop comes first.
+  void BackToGame();
+  void BackToGameStop() { _pendingReturn.Stop(); }
+  // What a reward ends with: BackToGame, except that a child who came by the learning button stays.
+  static void ReturnAfterReward();
+
+  // ---- The home controls. Only the first one leaves, so the game calls it after each of the others.
+
+  void BackToTheGameBtnClick(bool isMainScreen);
+  void HomeBtnClickFromLevelScreen();
+  void HomeBtnClick();
+
+  void ContinueQuestions() override { preschool::NotImplemented("ContinueQuestions"); }
+  void GiveUp() override { preschool::NotImplemented("GiveUp"); }
+  void AnsweredQuestion(bool, bool) override { preschool::NotImplemented("AnsweredQuestion"); }
+  void GoToNextQuestion() override { preschool::NotImplemented("GoToNextQuestion"); }
+  void AllQuestionsCompleted() override { preschool::NotImplemented("AllQuestionsCompleted"); }
+  QString GetCollectedText(bool largeFont) const override;
+
+ protected:
+  void OnHidden() override;
+
+ private:
+  void LoadGame();
+  void MainGameNow();
+  void EndVisit();
+  void HideCanvas(const Node& canvas);
+  void RestoreCanvases();
+
+  Node _preschoolPanel;
+  // Loaded for the first visit; it goes with the panel.
+  TracingGame* _game = nullptr;
+  std::vector<Node> _hiddenCanvases;
+  RoutineHandle _openingAlbum;
+  RoutineHandle _pendingReturn;
+  RoutineHandle _ending;
+};
+
+}  // namespace brenzo

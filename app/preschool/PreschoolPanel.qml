@@ -1,0 +1,8 @@
+import QtQuick
+
+// Holds the tracing game.
+Item {
+    objectName: "PreschoolPanel"
+    anchors.fill: parent
+    visible: false
+}

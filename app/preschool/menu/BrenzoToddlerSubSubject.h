@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/frame/BrenzoSetupController.h"
+#include "engine/scene/Component.h"
+
+namespace brenzo {
+
+// The letters button or the numbers button of the preschool menu.
+class BrenzoToddlerSubSubject : public Component {
+ public:
+  BrenzoToddlerSubSubject(const Button& button, QString name)
+      : Component(button), currentSetSubjectName(std::move(name)) {}
+
+  void OnSubSubjectBtnClick() const { Frame().ToddlerSubSubject = ToddlerSubSubject; }
+
+  // Only decides where the button is placed.
+  const QString currentSetSubjectName;
+  // What it selects.
+  QString ToddlerSubSubject;
+};
+
+}  // namespace brenzo

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "Tracing"
+    anchors.fill: parent
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+Item {
+    Label { objectName: "Word" }
+    Picture { objectName: "Letter"; width: Theme.iconSize; height: width }
+}

@@ -1,0 +1,258 @@
+#include <QRegularExpression>
+
+#include "app/frame/BrenzoSetupController.h"
+#include "app/frame/BrenzoUI.h"
+#include "app/frame/account/SdkGameManager.h"
+#include "app/frame/notices/BrenzoWorkingScreen.h"
+#include "app/questions/rewards/BrenzoRewardSystem.h"
+#include "app/services/BrenzoPlayerPrefs.h"
+#include "games/tracing/screens/Board.h"
+#include "tests/support/journey/Journey.h"
+
+namespace brenzo {
+namespace {
+
+constexpr char kSolution[] = "/v1/toddler/solution";
+constexpr char kProgression[] = "/v1/tracing/progression";
+// Longer than any reward of these tests, with its return.
+constexpr double kLongWait = 25;
+
+class PreschoolJourney : public Journey {
+ protected:
+  PreschoolJourney() {
+    BrenzoRewardSystem::RewardEvent.Subscribe(
+        &listener, [this](const QString& id, float coins) { paid.append(QString("%1 %2").arg(id).arg(coins)); });
+    family = LaunchToHome({.children = {{.subject = "preschool", .grade = 100}}});
+  }
+
+  void EnterByLearningButton() {
+    ui.Tap("HomePanel/LearningButton");
+    ui.WaitUntilTappable("MainMenu/LettersButton");
+  }
+  void EnterFromHostGame() {
+    ui.Tap("HomePanel/PlayButton");
+    ui.WaitUntilTappable("LevelMap/Level1");
+    BrenzoPlayerPrefs::SavePrefs(BrenzoPlayerPrefs::COM_FREQ, Account().GameQuestionFrequency());
+    ui.Tap("LevelMap/Level1");
+    ui.WaitUntilTappable("MainMenu/LettersButton");
+  }
+  void Choose(const QString& character) {
+    ui.Tap("Album/Shape" + character + "/Tile");
+    ui.WaitUntilTappable("GameScreen/Board");
+  }
+  void Open(const QString& character) {
+    ui.Tap(character[0].isLetter() ? "LettersButton" : "NumbersButton");
+    Choose(character);
+  }
+  // Drags along the strokes from `first` up to `end`.
+  void Trace(const QString& character, size_t first = 0, size_t end = SIZE_MAX) {
+    const tracing::Shape shape = *tracing::Shape::Of(character);
+    const QSizeF size = ui.Find("GameScreen/Board").Size();
+    const QTransform toFractions =
+        tracing::Board::Placement(shape, size) * QTransform::fromScale(1 / size.width(), 1 / size.height());
+    for (size_t i = first; i < std::min(end, shape.strokes.size()); ++i) {
+      const tracing::Stroke& stroke = shape.strokes[i];
+      std::vector<QPointF> points;
+      for (size_t along = 0; along < stroke.size(); along += 8) points.push_back(toFractions.map(stroke[along]));
+      points.push_back(toFractions.map(stroke.back()));
+      ui.Drag("GameScreen/Board", points);
+    }
+  }
+
+  int Stars(const QString& character) { return ui.Find("Shape" + character + "/Star").Get("level").toInt(); }
+  QStringList Voices() const { return sounds.filter(QRegularExpression("^(Letter|Phonetic|Object|Number)_")); }
+  QStringList Events() const { return device.EventNames().filter(QRegularExpression("Preschool|Tracing|LearningScr")); }
+  std::optional<QString> Parameter(const QString& event, const QString& key) const {
+    return device.LastEvent(event).value().Parameter(key);
+  }
+
+  backend::Family family;
+  // Each payment as "<id> <coins>".
+  QStringList paid;
+};
+
+TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarred) {
+  EnterByLearningButton();
+  EXPECT_EQ(ui.Text("MainMenu/Heading"), "What shall we trace today?");
+  EXPECT_TRUE(ui.IsShowing("MainMenu/Mascot"));
+  KeepShot(ui, "preschool-menu");
+  Open("A");
+  Trace("A", 0, 1);
+  KeepShot(ui, "preschool-tracing");
+  EXPECT_EQ(RequestCount(kSolution), 0);
+  Trace("A", 1);
+  ui.Wait(kLongWait);
+  KeepShot(ui, "preschool-letter-reward");
+
+  EXPECT_EQ(LastBody(kSolution), (QJsonObject{{"subject", "preschool"},
+                                              {"sub_subject", "ABC"},
+                                              {"character", "A"},
+                                              {"player_id", QString::number(family.playerIds[0])},
+                                              {"user_id", QString::number(family.userId)},
+                                              {"game_id", Frame().GetBrenzoSettings().BrenzoGameName},
+                                              {"language", "en_us"}}));
+  EXPECT_EQ(ui.Text("ObjectName"), "pple");
+  EXPECT_EQ(ui.Find<Picture>("ObjectPicture").Source(), "PreschoolObjImages/apple");
+  EXPECT_EQ(sounds.count("ladybug_crawl"), 3);
+  EXPECT_EQ(Parameter("Preschool_lettertracing_end", "toddler_attempt_char"), "1");
+  EXPECT_EQ(Parameter("Preschool_Selected_Letter", "toddler_attempt_char"), std::nullopt);
+
+  ui.Tap("ObjectButton");
+  ui.Tap("ObjectButton");
+  ui.Wait(kLongWait);
+  EXPECT_EQ(Voices(), (QStringList{"Letter_A", "Phonetic_A", "Object_A", "Object_A"}));
+  EXPECT_TRUE(paid.isEmpty());
+
+  ui.Tap("GameScreen/BackButton");
+  ui.Step();
+  EXPECT_EQ(Stars("A"), 1);
+  EXPECT_EQ(Stars("B"), 0);
+  KeepShot(ui, "preschool-letters");
+  ui.Tap("Album/BackButton");
+  ui.Tap("MainMenu/HomeButton");
+  ui.Wait(kLongWait);
+  ui.WaitUntilTappable("HomePanel/LearningButton");
+  EXPECT_EQ(paid, QStringList{"compulsory 0"});
+  EXPECT_TRUE(LearningUI().IsEnabled());
+  EXPECT_EQ(Events(), (QStringList{"LearningScreen_reached", "Preschool_letter_clicked", "Preschool_Selected_Letter",
+                                   "PreschoolLearnScreen_CharTrace_Strt", "Preschool_lettertracing_end",
+                                   "PreschoolTracingscreen_Rew_Letter", "Preschool_rewardscreen_Object_Clk",
+                                   "PreschoolLearnScreen_CharTrace_Back_Clk", "PreschoolLetterSelectScr_Back_Btn_Clk",
+                                   "PreschoolLearnScreen_Home_Btn_Clk"}));
+}
+
+TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
+  EnterFromHostGame();
+  Open("3");
+  Trace("3");
+  ui.WaitFor("Flower/Petal3");
+  EXPECT_EQ(Voices(), (QStringList{"Number_3", "Number_count_01", "Number_count_02", "Number_3"}));
+  EXPECT_EQ(Parameter("PreschoolNumSelScreen_Rew_Num", "toddler_sel_char"), "3");
+  EXPECT_EQ(LastBody(kSolution)["sub_subject"], "123");
+
+  ui.Wait(6.3);
+  EXPECT_TRUE(paid.isEmpty());
+  ui.Wait(0.4);
+  EXPECT_EQ(paid, QStringList{"compulsoryQuestions 0"});
+  ui.Wait(kLongWait);
+  EXPECT_EQ(paid.size(), 1);
+  EXPECT_FALSE(LearningUI().IsEnabled());
+  EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+  ui.WaitUntilTappable("LevelScreen");
+}
+
+TEST_F(PreschoolJourney, TheLongestWordAndTheFullestFlower) {
+  EnterByLearningButton();
+  Open("X");
+  Trace("X");
+  ui.Wait(kLongWait);
+  EXPECT_EQ(ui.Text("ObjectName"), "ylophone");
+  KeepShot(ui, "preschool-long-word");
+  ui.Tap("GameScreen/BackButton");
+  ui.Tap("Album/BackButton");
+
+  Open("20");
+  Trace("20");
+  ui.WaitFor("Flower/Petal20", kLongWait);
+  EXPECT_EQ(Voices().mid(Voices().size() - 2), (QStringList{"Number_count_19", "Number_20"}));
+  KeepShot(ui, "preschool-number-reward");
+  ui.Tap("GameScreen/BackButton");
+  for (int stars = 1; stars <= 4; ++stars) {
+    Choose("1");
+    Trace("1");
+    ui.Tap("GameScreen/BackButton");
+    ui.Step();
+    EXPECT_EQ(Stars("1"), std::min(stars, 3));
+  }
+  KeepShot(ui, "preschool-numbers");
+}
+
+TEST_F(PreschoolJourney, BackResetAndHomeEndARewardAtAnyStep) {
+  EnterFromHostGame();
+  for (const QString character : {"2", "L"}) {
+    Open(character);
+    for (const double seconds : {1.0, 3.0, 5.5, 7.0}) {
+      Trace(character);
+      ui.Wait(seconds);
+      const bool goesBack = seconds > 2 && seconds < 6;
+      ui.Tap(goesBack ? "GameScreen/BackButton" : "ResetButton");
+      const QStringList heard = Voices();
+      ui.Wait(kLongWait);
+      EXPECT_EQ(Voices(), heard);
+      ASSERT_TRUE(paid.isEmpty());
+      if (goesBack) Choose(character);
+    }
+    ui.Tap("GameScreen/BackButton");
+    ui.Tap("Album/BackButton");
+  }
+
+  Open("2");
+  Trace("2");
+  ui.WaitFor("Flower/Petal1");
+  ui.Tap("GameScreen/HomeButton");
+  ui.Wait(kLongWait);
+  EXPECT_EQ(paid, QStringList{"compulsoryQuestions 0"});
+  EXPECT_EQ(Events().last(), "NumberTracingScreen_Home_Btn_Clk");
+}
+
+TEST_F(PreschoolJourney, OnlyTheFirstTapInTheAlbumCountsAndLeavingCallsItOff) {
+  EnterByLearningButton();
+  ui.Tap("LettersButton");
+  ui.Tap("ShapeB/Tile");
+  ui.Tap("ShapeC/Tile");
+  ui.WaitFor("GameScreen");
+  EXPECT_EQ(Voices(), QStringList{"Letter_B"});
+
+  ui.Tap("GameScreen/BackButton");
+  ui.Tap("ShapeC/Tile");
+  ui.Tap("Album/HomeButton");
+  ui.Wait(kLongWait);
+  EXPECT_EQ(Voices(), QStringList{"Letter_B"});
+  EXPECT_EQ(Events().last(), "PreschoolLetterLevelScreen_Home_Btn_Clk");
+  EXPECT_EQ(paid.size(), 1);
+}
+
+TEST_F(PreschoolJourney, ASubmissionIsRepeatedOnceAfterA401AndOtherwiseDropped) {
+  EnterByLearningButton();
+  Open("L");
+  server.ClearRequests();
+  server.ExpireAccessTokens();
+  Trace("L");
+  ui.Tap("ResetButton");
+  EXPECT_EQ(RequestCount(kSolution), 2);
+  EXPECT_EQ(RequestCount(kProgression), 1);
+
+  server.Fail(kSolution, 500);
+  Trace("L");
+  ui.WaitFor("ObjectButton");
+  EXPECT_EQ(RequestCount(kSolution), 3);
+  EXPECT_EQ(RequestCount(kProgression), 1);
+}
+
+TEST_F(PreschoolJourney, TheBackendChoosesTheLettersAndMayKnowLittleOfThem) {
+  server.Replace(kProgression, {.body = R"([{"SubSubject": "ABC", "Played": {
+      "L": {"count": 2, "imageName": "../Art/coin"}, "?": {"count": 0}, "B": {"count": 0}}}])"});
+  EnterFromHostGame();
+  ui.Tap("LettersButton");
+  const Node album = ui.Find("Album/Shapes");
+  ASSERT_EQ(album.ChildCount(), 2);
+  EXPECT_EQ(album.Child(0).Name(), "ShapeL");
+
+  Choose("L");
+  Trace("L");
+  ui.WaitFor("ObjectButton");
+  EXPECT_EQ(ui.Find("ObjectButton").Find<Picture>("ObjectPicture").Source(), "");
+  EXPECT_TRUE(ui.Until([&] { return paid.size() == 1; }));
+}
+
+TEST_F(PreschoolJourney, LosingThePanelInMidVisitGivesTheScreenBack) {
+  EnterByLearningButton();
+  ui.Tap("LettersButton");
+  Frame().DestroyandLoadQuestionsPanel(SubjectType::PreSchool);
+  ui.WaitUntilTappable("HomePanel/LearningButton");
+  EXPECT_FALSE(ui.IsShowing("PreschoolPanel"));
+  EnterByLearningButton();
+}
+
+}  // namespace
+}  // namespace brenzo
