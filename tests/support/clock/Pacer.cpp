@@ -55,6 +55,10 @@ void Pacer::Step() {
     if (loop.IsOnTestClock()) loop.Step();
     Settle();
   });
+  if (!afterFrame) return;
+  const double before = loop.Now();
+  afterFrame();
+  _excusedSeconds += loop.Now() - before;
 }
 
 void Pacer::Timed(const std::function<void()>& work) const {
@@ -68,10 +72,11 @@ void Pacer::Wait(double seconds) {
 }
 
 bool Pacer::Until(const std::function<bool()>& condition, double timeout) {
-  const double end = MainLoop().Now() + timeout - Loop::kFrameSeconds / 2;
+  const auto now = [this] { return MainLoop().Now() - _excusedSeconds; };
+  const double end = now() + timeout - Loop::kFrameSeconds / 2;
   Settle();
   while (!condition()) {
-    if (MainLoop().Now() >= end) return false;
+    if (now() >= end) return false;
     Step();
   }
   return true;

@@ -22,6 +22,8 @@ class Pacer {
   std::function<int()> heldRequests = [] { return 0; };
   // Real seconds after which the clock stops waiting for work that does not finish.
   double patience = 20;
+  // Called after every frame. It may throw to break off a step; time that it lets pass counts against no timeout.
+  std::function<void()> afterFrame;
   // If set, it is told the main thread's CPU seconds for each frame and for each tap.
   std::function<void(double)> onWork;
 
@@ -30,6 +32,7 @@ class Pacer {
   void Timed(const std::function<void()>& work) const;
 
  private:
+  double _excusedSeconds = 0;
   int _workGivenUpOn = 0;
 };
 

@@ -77,10 +77,24 @@ std::optional<QString> Driver::ObstacleAt(const QString& path, QPointF fraction)
   return path + " is covered by " + SceneProbe::PathOf(hit);
 }
 
+std::vector<ControlInfo> Driver::WithinReach() const {
+  QQuickItem* root = Stage::Current().Root().Item();
+  std::vector<ControlInfo> controls = Tree();
+  std::erase_if(controls, [&](const ControlInfo& control) {
+    const QPointF middle = control.rectangle.center();
+    return !control.reacts || !WindowArea().contains(middle) ||
+           SceneProbe::ItemUnderPointer(root, middle, nullptr) != control.node.Item();
+  });
+  return controls;
+}
+
+QString Driver::ScreenTexts() const { return SceneProbe::VisibleTexts(Stage::Current().Root().Item()).join(" | "); }
+
+QRectF Driver::WindowArea() const { return {{}, Window()->size()}; }
+
 void Driver::Await(const std::function<std::optional<QString>()>& obstacle, double timeout) {
   if (Until([&] { return !obstacle(); }, timeout)) return;
-  const QString texts = SceneProbe::VisibleTexts(Stage::Current().Root().Item()).join(" | ");
-  throw DriverError(*obstacle() + ". On screen: " + texts);
+  throw DriverError(*obstacle() + ". On screen: " + ScreenTexts());
 }
 
 void Driver::WaitFor(const QString& path, double timeout) {
@@ -100,8 +114,9 @@ void Driver::Tap(const QString& path, double timeout) {
   TapAt(WindowPoint(Resolve(path), Node::kCentre));
 }
 
-void Driver::TapAt(QPointF windowPoint) {
-  Timed([&] { QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint.toPoint()); });
+void Driver::TapAt(QPointF windowPoint, int taps) {
+  for (int tap = 0; tap < taps; ++tap)
+    Timed([&] { QTest::mouseClick(Window(), Qt::LeftButton, {}, windowPoint.toPoint()); });
   Step();
 }
 
@@ -128,17 +143,20 @@ void Driver::Drag(const QString& path, const std::vector<QPointF>& points, doubl
   const Node box = Resolve(path);
   std::vector<QPoint> corners;
   for (const QPointF& point : points) corners.push_back(WindowPoint(box, point));
+  DragAlong(corners);
+}
 
-  QTest::mousePress(Window(), Qt::LeftButton, {}, corners.front());
-  for (size_t i = 1; i < corners.size(); ++i) {
-    const QLineF leg(corners[i - 1], corners[i]);
+void Driver::DragAlong(const std::vector<QPoint>& windowPoints) {
+  QTest::mousePress(Window(), Qt::LeftButton, {}, windowPoints.front());
+  for (size_t i = 1; i < windowPoints.size(); ++i) {
+    const QLineF leg(windowPoints[i - 1], windowPoints[i]);
     const int moves = std::max(1, qRound(leg.length() / kPixelsPerMove));
     for (int move = 1; move <= moves; ++move) {
       QTest::mouseMove(Window(), leg.pointAt(static_cast<double>(move) / moves).toPoint(), kMillisecondsPerMove);
       Step();
     }
   }
-  QTest::mouseRelease(Window(), Qt::LeftButton, {}, corners.back());
+  QTest::mouseRelease(Window(), Qt::LeftButton, {}, windowPoints.back());
   Step();
 }
 

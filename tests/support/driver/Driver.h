@@ -50,6 +50,11 @@ class Driver : public Pacer {
   bool ShowsText(const QString& text) const;
   // Why a tap would not reach it: it is hidden, off screen or covered. Nothing when it would.
   std::optional<QString> Obstacle(const QString& path) const;
+  // Those that react, and that a tap on their middle would reach.
+  std::vector<ControlInfo> WithinReach() const;
+  // Every visible text in one line, for the report of a failure.
+  QString ScreenTexts() const;
+  QRectF WindowArea() const;
 
   // Lets time pass until the object shows, or is gone; throws after the timeout.
   void WaitFor(const QString& path, double timeout = kDefaultTimeout);
@@ -64,7 +69,9 @@ class Driver : public Pacer {
   // The points are fractions of the object's box from its upper left corner. A frame passes at each move.
   void Drag(const QString& path, const std::vector<QPointF>& points, double timeout = kDefaultTimeout);
 
-  void TapAt(QPointF windowPoint);
+  // All the taps fall within one frame.
+  void TapAt(QPointF windowPoint, int taps = 1);
+  void DragAlong(const std::vector<QPoint>& windowPoints);
   void PressKey(Qt::Key key);
   // Scrolls the areas around the object until it is in view.
   void ScrollTo(const QString& path);

@@ -1,0 +1,25 @@
+#include "tests/journeys/faults/FaultJourney.h"
+
+#include <QDir>
+
+namespace brenzo {
+
+// Without a stored splash video, a restart costs no real time.
+FaultJourney::FaultJourney() { server.Fail("/files/videos/splash*", 404); }
+
+int FaultJourney::Option(const char* name, int fallback) {
+  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+void FaultJourney::Wipe() {
+  Quit();
+  QDir(dataDir.path()).removeRecursively();
+  QDir().mkpath(dataDir.path());
+}
+
+void FaultJourney::EnterGame() {
+  ui.Tap("HomePanel/PlayButton");
+  ui.WaitUntilTappable("LevelMap/Level1");
+}
+
+}  // namespace brenzo
