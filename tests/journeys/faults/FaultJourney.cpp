@@ -4,8 +4,13 @@
 
 namespace brenzo {
 
-// Without a stored splash video, a restart costs no real time.
-FaultJourney::FaultJourney() { server.Fail("/files/videos/splash*", 404); }
+FaultJourney::FaultJourney() { Heal(); }
+
+void FaultJourney::Heal() {
+  server.ClearFaults();
+  // Without a stored splash video, a restart costs no real time.
+  server.Fail("/files/videos/splash*", 404);
+}
 
 int FaultJourney::Option(const char* name, int fallback) {
   return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;

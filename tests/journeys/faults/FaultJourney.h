@@ -12,6 +12,8 @@ class FaultJourney : public Journey {
   // A whole number from the environment.
   static int Option(const char* name, int fallback);
 
+  // Takes the faults off the backend.
+  void Heal();
   // Ends the app and takes all that it has stored off the device.
   void Wipe();
   // From the home screen to the host game's map.

@@ -35,7 +35,10 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
  protected:
   void Sit(int sitting, int untilTaps) {
     const Sitter& sitter = GetParam();
-    if (sitter.subject && (sitting == 0 || sitter.passesGate)) SignInFamily(sitting);
+    _email = QString("parent%1@example.com").arg(sitting);
+    server.SetConfig("CompulsoryFrequency", 1);
+    if (sitter.passesGate && sitting % 2 == 0) Wipe();
+    if (sitter.subject && (sitting == 0 || sitter.passesGate)) SignInFamily();
     Launch();
     Random::Seed(_seed + sitting);
     _overlaySince = 0;
@@ -44,6 +47,11 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
       ReachHome(ui);
       ui.Tap("ParentsButton");
     }
+    if (!sitter.passesGate && sitting % 2 == 0) {
+      ReachHome(ui);
+      EnterGame();
+    }
+    _toddler.Forget();
     ui.afterFrame = [this] { Watch(); };
     while (_toddler.Taps() < untilTaps && !HasFailure()) {
       if (!_lagEnd && _toddler.Chance(kLagShare)) BeginLag();
@@ -62,11 +70,11 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
   CoinLedger _ledger;
 
  private:
-  void SignInFamily(int sitting) {
+  void SignInFamily() {
     const std::string subject = GetParam().subject;
     const int grade = subject == "preschool" ? 100 : _seed % 6;
     Wipe();
-    SignIn({.email = "parent" + std::to_string(sitting) + "@example.com",
+    SignIn({.email = _email.toStdString(),
             .children = {{.subject = subject, .grade = grade, .level = 1 + (_seed - 1) % 3}}});
   }
 
@@ -78,6 +86,12 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
       if (GetParam().passesGate && canTap("ParentCheckPanel/Slider")) {
         _toddler.Note("help at the gate");
         ui.Drag("ParentCheckPanel/Slider", {{0.05, 0.5}, {1, 0.5}});
+      } else if (canTap("SignUpEmail/EmailField")) {
+        _toddler.Note("help with the address");
+        RegisterInOnboarding(ui, _email);
+      } else if (canTap("NicknameField") || canTap("AvatarSelection/NameField")) {
+        _toddler.Note("help with the name");
+        ui.Type(canTap("NicknameField") ? "NicknameField" : "AvatarSelection/NameField", "Leo");
       } else if (canTap("CommandPanel/PlayButton")) {
         _toddler.Note("help with the puzzle");
         HelpWithPuzzle();
@@ -119,6 +133,7 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
     if (now - _overlaySince > kLongestOverlaySeconds) throw std::runtime_error("the busy overlay stays");
   }
 
+  QString _email;
   std::optional<double> _lagEnd;
   double _overlaySince = 0;
 };
