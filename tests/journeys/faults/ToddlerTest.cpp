@@ -15,6 +15,8 @@ namespace {
 constexpr int kDefaultTaps = 400;
 // The game has no way back to the home screen, so the app is started again after so many taps.
 constexpr int kTapsInASitting = 250;
+// Videos play in real time, so they are there in few sittings.
+constexpr int kSittingsForAVideo = 10;
 constexpr double kHelpShare = 0.15;
 // The chance, at each move, that the network begins to lag.
 constexpr double kLagShare = 0.04;
@@ -36,6 +38,8 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
   void Sit(int sitting, int untilTaps) {
     const Sitter& sitter = GetParam();
     _email = QString("parent%1@example.com").arg(sitting);
+    Heal();
+    if (sitting % kSittingsForAVideo != kSittingsForAVideo - 1) server.Fail("/files/videos/*", 404);
     server.SetConfig("CompulsoryFrequency", 1);
     if (sitter.passesGate && sitting % 2 == 0) Wipe();
     if (sitter.subject && (sitting == 0 || sitter.passesGate)) SignInFamily();

@@ -82,8 +82,11 @@ std::vector<ControlInfo> Driver::WithinReach() const {
   std::vector<ControlInfo> controls = Tree();
   std::erase_if(controls, [&](const ControlInfo& control) {
     const QPointF middle = control.rectangle.center();
-    return !control.reacts || !WindowArea().contains(middle) ||
-           SceneProbe::ItemUnderPointer(root, middle, nullptr) != control.node.Item();
+    // A slider takes presses through a child.
+    const bool isSlider = control.node.Has("handleOnly");
+    if (!(control.reacts || isSlider) || !WindowArea().contains(middle)) return true;
+    const QQuickItem* hit = SceneProbe::ItemUnderPointer(root, middle, nullptr);
+    return !hit || (isSlider ? hit->parentItem() : hit) != control.node.Item();
   });
   return controls;
 }
