@@ -79,7 +79,9 @@ Routine BrenzoParentalControl::Succeed() {
   Analytics().LogBrenzoEvent(EventName::ParentalControl_success);
   LeaveLearningUI();
   parentPanelGO.Hide();
+  _handOver.Show();
   co_await Seconds(kSuccessCallbackSeconds);
+  _handOver.Hide();
   RunIfSet(_savedAction);
   Reset();
 }

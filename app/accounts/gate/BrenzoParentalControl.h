@@ -29,6 +29,7 @@ class BrenzoParentalControl : public Component, public Singleton<BrenzoParentalC
 
   Slider _parentalSlider = Find<Slider>("ParentCheckPanel/Slider");
   Slider _parentalSliderFake = Find<Slider>("ParentCheckPanel/SliderFake");
+  Node _handOver = Find("HandOver");
   Action _savedAction;
   Action _savedFailAction;
   bool _inBrenzoUI = true;

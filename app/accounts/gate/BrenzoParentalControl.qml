@@ -20,6 +20,8 @@ Item {
         }
     }
 
+    // Covers the moment between the panel's going and the screen that it has opened.
+    Blocker { objectName: "HandOver"; visible: false }
     Dialog {
         id: panel
 
