@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/network/Http.h"
+#include "engine/scene/Layers.h"
 #include "tests/journeys/faults/Errands.h"
 #include "tests/support/journey/HomeSteps.h"
 
@@ -51,8 +52,6 @@ class BadReplies : public ErrandJourney, public testing::WithParamInterface<Erra
     } catch (const Told&) {
     } catch (const DriverError& error) {
       // The errand has taken another turn without a word, which is fine if the user can go on from there.
-      qInfo("%s", error.what());
-      std::cout << "SILENT " << route << " " << int(fault) << " " << error.what() << "\n";
       if (!CanGoOn()) ADD_FAILURE() << "stuck without a word: " << error.what();
     }
     ui.afterFrame = [&] { SitOutStall(route); };
@@ -104,7 +103,10 @@ class BadReplies : public ErrandJourney, public testing::WithParamInterface<Erra
   }
 
   std::optional<QString> NoticeButton() const {
-    if (!ui.IsShowing("PopUp") && !ui.IsShowing("ErrorView/Panel")) return std::nullopt;
+    // This is asked in every frame, and is far cheaper than a look at the whole screen.
+    const bool mayShow = LayerNode(Layer::PopUp).TryFind("PopUp").IsVisible() ||
+                         LayerNode(Layer::ErrorView).TryFind("ErrorView/Panel").IsVisible();
+    if (!mayShow) return std::nullopt;
     const auto* button = std::ranges::find_if(kNoticeButtons, [this](const char* path) { return !ui.Obstacle(path); });
     return button == std::end(kNoticeButtons) ? std::nullopt : std::optional<QString>(*button);
   }
@@ -149,7 +151,6 @@ TEST_P(BadReplies, StrandNobodyAndLoseNothing) {
       if (!everyFault && index != turn % std::size(kFaults)) continue;
       const auto& [fault, name] = kFaults[index];
       SCOPED_TRACE(route + " meets " + name);
-      std::cout << route << " meets " << name << std::endl;
       try {
         RunWith(route, fault);
       } catch (const DriverError& error) {

@@ -24,7 +24,8 @@ int CoinsBesideStars() {
 }  // namespace
 
 CoinLedger::CoinLedger() {
-  BrenzoRewardSystem::QuestionAnsweredEvent.Subscribe(this, [this](const QString& id, bool right) { _unpaid[id] += right; });
+  BrenzoRewardSystem::QuestionAnsweredEvent.Subscribe(this,
+                                                      [this](const QString& id, bool right) { _unpaid[id] += right; });
   BrenzoRewardSystem::RewardEvent.Subscribe(this, [this](const QString& id, float coins) { OnReward(id, coins); });
 }
 

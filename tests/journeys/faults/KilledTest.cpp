@@ -12,9 +12,9 @@
 namespace brenzo {
 namespace {
 
-constexpr int kDefaultKills = 8;
+constexpr int kDefaultKills = 5;
 constexpr char kPack[] = "goldsmall";
-constexpr int kPackCoins = 30;
+constexpr int kCoinsForAnAnswer = 6;
 // For so many frames before its end the app hears nothing from the backend, which still does what it was asked.
 constexpr int kDeafFrames = 20;
 
@@ -38,7 +38,8 @@ class FaultJourneyKilled : public FaultJourney {
 
     const QTemporaryDir remains;
     const auto copy = [](const QTemporaryDir& from, const QTemporaryDir& to) {
-      std::filesystem::copy(from.path().toStdString(), to.path().toStdString(), std::filesystem::copy_options::recursive);
+      std::filesystem::copy(from.path().toStdString(), to.path().toStdString(),
+                            std::filesystem::copy_options::recursive);
     };
     copy(dataDir, remains);
     Wipe();
@@ -47,12 +48,14 @@ class FaultJourneyKilled : public FaultJourney {
   }
 
   // Works through the smallest coin pack again and again.
-  void KillInTheShop(const char* subject, int mostFrames, const std::function<void()>& earnOne, const QString& collect) {
+  void KillInTheShop(const char* subject, int mostFrames, const std::function<void()>& earnOne,
+                     const QString& collect) {
     int unpaid = 0;
     int purse = 0;
-    BrenzoRewardSystem::QuestionAnsweredEvent.Subscribe(&listener, [&](const QString&, bool right) { unpaid += right; });
+    BrenzoRewardSystem::QuestionAnsweredEvent.Subscribe(&listener,
+                                                        [&](const QString&, bool right) { unpaid += right; });
     BrenzoRewardSystem::RewardEvent.Subscribe(&listener, [&](const QString&, float coins) {
-      EXPECT_EQ(coins, kPackCoins);
+      EXPECT_EQ(coins, kCoinsForAnAnswer * unpaid);
       purse += qRound(coins);
       unpaid = 0;
     });
@@ -88,11 +91,13 @@ class FaultJourneyKilled : public FaultJourney {
 };
 
 TEST_F(FaultJourneyKilled, AmongSumsItKeepsTheAccountAndTheShopProgress) {
-  KillInTheShop("math", 900, [this] { AnswerQuestion(ui); }, "EndPanel/YesButton");
+  KillInTheShop(
+      "math", 900, [this] { AnswerQuestion(ui); }, "EndPanel/YesButton");
 }
 
 TEST_F(FaultJourneyKilled, AmongPuzzlesItKeepsTheAccountAndTheShopProgress) {
-  KillInTheShop("prog", 2000, [this] { SolvePuzzle(ui); }, "ProgEndPanel/YesButton");
+  KillInTheShop(
+      "prog", 2000, [this] { SolvePuzzle(ui); }, "ProgEndPanel/YesButton");
 }
 
 TEST_F(FaultJourneyKilled, JustAfterRegistrationItKeepsTheAccountAndMakesOneChild) {

@@ -34,7 +34,8 @@ class FaultJourneySecrets : public ErrandJourney {
     ExpectNoneIn(analytics.join('\n').toUtf8(), "analytics");
     for (const backend::Request& request : server.Requests())
       ExpectNoneIn(QByteArray::fromStdString(request.path + '?' + request.query), "an address");
-    for (QDirIterator files(dataDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(dataDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
       const QString path = files.next();
       ExpectNoneIn(Files::Read(path).value(), path);
     }

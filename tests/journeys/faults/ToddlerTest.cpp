@@ -17,9 +17,10 @@ constexpr int kDefaultTaps = 400;
 constexpr int kTapsInASitting = 250;
 // Videos play in real time, so they are there in few sittings.
 constexpr int kSittingsForAVideo = 10;
-constexpr double kHelpShare = 0.15;
+constexpr double kHelpShare = 0.25;
 // The chance, at each move, that the network begins to lag.
 constexpr double kLagShare = 0.04;
+constexpr double kMishapShare = 0.02;
 constexpr double kLongestLagSeconds = 2;
 constexpr double kLongestOverlaySeconds = 10;
 
@@ -47,18 +48,16 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
     Random::Seed(_seed + sitting);
     _overlaySince = 0;
     _ledger.Open();
-    if (sitter.passesGate && sitter.subject) {
+    if (sitter.subject) {
       ReachHome(ui);
-      ui.Tap("ParentsButton");
-    }
-    if (!sitter.passesGate && sitting % 2 == 0) {
-      ReachHome(ui);
-      EnterGame();
+      if (sitter.passesGate) ui.Tap("ParentsButton");
+      if (!sitter.passesGate && sitting % 2 == 0) EnterGame();
     }
     _toddler.Forget();
     ui.afterFrame = [this] { Watch(); };
     while (_toddler.Taps() < untilTaps && !HasFailure()) {
       if (!_lagEnd && _toddler.Chance(kLagShare)) BeginLag();
+      if (_toddler.Chance(kMishapShare)) CauseMishap();
       if (_toddler.Chance(kHelpShare)) Help();
       _toddler.Play();
       // Signing out empties the purse.
@@ -96,10 +95,10 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
       } else if (canTap("NicknameField") || canTap("AvatarSelection/NameField")) {
         _toddler.Note("help with the name");
         ui.Type(canTap("NicknameField") ? "NicknameField" : "AvatarSelection/NameField", "Leo");
-      } else if (canTap("CommandPanel/PlayButton")) {
+      } else if (canTap("CommandPanel/PlayButton") && ui.IsShowing("movechar")) {
         _toddler.Note("help with the puzzle");
         HelpWithPuzzle();
-      } else if (canTap("QuestionPanel/ConfirmButton") || canTap("QuestionPanel/DoneButton")) {
+      } else if (canTap("MathQuestions/ConfirmButton") || canTap("MathQuestions/DoneButton")) {
         _toddler.Note("help with the question");
         EnterAnswer(ui, true);
         ui.Tap(ConfirmButton(ui));
@@ -111,6 +110,7 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
 
   void HelpWithPuzzle() {
     if (BrenzoQuestionsBase::Instance()->IsTutorial) return FollowHand(ui);
+    if (!BrenzoQuestionsBase::Instance()->CurrentQuestion) return;
     const ProgramLines program = ShortestProgram();
     ui.Tap("CommandPanel/RefreshButton");
     EnterProgram(ui, program);
@@ -124,6 +124,17 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
     _lagEnd = MainLoop().Now() + kLongestLagSeconds;
   }
 
+  void CauseMishap() {
+    // Signing out runs start-up again, where a failure is told and then ends the run.
+    if (GetParam().passesGate || _toddler.Chance(0.5)) {
+      _toddler.Note("the token expires");
+      server.ExpireAccessTokens();
+    } else {
+      _toddler.Note("the next request fails");
+      server.Fail("/apis/*", 500, backend::kOnce);
+    }
+  }
+
   void EndLag() {
     server.Release("/apis/*");
     _lagEnd.reset();
@@ -133,7 +144,8 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
     const double now = MainLoop().Now();
     if (_lagEnd && now > *_lagEnd) EndLag();
     const auto* overlay = BrenzoWorkingScreen::Instance();
-    if (!overlay || !overlay->GetToggleStatus()) _overlaySince = now;
+    // A pop-up above it is waiting for the user.
+    if (!overlay || !overlay->GetToggleStatus() || ui.IsShowing("PopUp")) _overlaySince = now;
     if (now - _overlaySince > kLongestOverlaySeconds) throw std::runtime_error("the busy overlay stays");
   }
 

@@ -12,6 +12,7 @@
 namespace brenzo {
 namespace {
 
+constexpr int kMostTutorialsInARow = 3;
 constexpr char kPlayButton[] = "CommandPanel/PlayButton";
 
 QRectF RectangleOf(const Driver& ui, const QString& path) {
@@ -76,7 +77,8 @@ void FollowHand(Driver& ui) {
 
 void SolvePuzzle(Driver& ui) {
   ReachPuzzle(ui);
-  while (BrenzoQuestionsBase::Instance()->IsTutorial) {
+  for (int tutorials = 0; BrenzoQuestionsBase::Instance()->IsTutorial; ++tutorials) {
+    if (tutorials == kMostTutorialsInARow) throw DriverError("no puzzle follows the tutorials");
     FollowHand(ui);
     ui.WaitUntilGone("movechar");
     ReachPuzzle(ui);
