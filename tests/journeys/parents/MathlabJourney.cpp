@@ -1,6 +1,7 @@
 #include "app/questions/BrenzoQuestionsBase.h"
 #include "tests/journeys/parents/ParentsJourney.h"
 #include "tests/support/journey/MathSteps.h"
+#include "tests/support/journey/TracingSteps.h"
 
 namespace brenzo {
 
@@ -26,10 +27,12 @@ TEST_F(ParentsJourney, TheLearningButtonAsksTheChosenSubject) {
     Update();
     EXPECT_EQ(LastBody(kPutSubject)["subject"].toString(), Subject::GetStringFromSubjectType(subject));
     LeaveParents();
-    // WIRE preschool: drop the next line once its question panel has landed.
-    if (subject == SubjectType::PreSchool) continue;
     ui.Tap("LearningButton");
-    ASSERT_TRUE(ui.Until([&] { return ui.Obstacle("LearningButton") && !ui.IsShowing("WorkingScreen"); }));
+    if (subject == SubjectType::PreSchool) {
+      TraceOnce(ui);
+    } else {
+      ASSERT_TRUE(ui.Until([&] { return ui.Obstacle("LearningButton") && !ui.IsShowing("WorkingScreen"); }));
+    }
     ASSERT_TRUE(BrenzoQuestionsBase::Instance());
     EXPECT_EQ(BrenzoQuestionsBase::Instance()->GetSubjectType(), subject);
   }

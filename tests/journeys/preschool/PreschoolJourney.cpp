@@ -6,8 +6,8 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoPlayerPrefs.h"
-#include "games/tracing/screens/Board.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/support/journey/TracingSteps.h"
 
 namespace brenzo {
 namespace {
@@ -36,28 +36,6 @@ class PreschoolJourney : public Journey {
     ui.Tap("LevelMap/Level1");
     ui.WaitUntilTappable("MainMenu/LettersButton");
   }
-  void Choose(const QString& character) {
-    ui.Tap("Album/Shape" + character + "/Tile");
-    ui.WaitUntilTappable("GameScreen/Board");
-  }
-  void Open(const QString& character) {
-    ui.Tap(character[0].isLetter() ? "LettersButton" : "NumbersButton");
-    Choose(character);
-  }
-  // Drags along the strokes from `first` up to `end`.
-  void Trace(const QString& character, size_t first = 0, size_t end = SIZE_MAX) {
-    const tracing::Shape shape = *tracing::Shape::Of(character);
-    const QSizeF size = ui.Find("GameScreen/Board").Size();
-    const QTransform toFractions =
-        tracing::Board::Placement(shape, size) * QTransform::fromScale(1 / size.width(), 1 / size.height());
-    for (size_t i = first; i < std::min(end, shape.strokes.size()); ++i) {
-      const tracing::Stroke& stroke = shape.strokes[i];
-      std::vector<QPointF> points;
-      for (size_t along = 0; along < stroke.size(); along += 8) points.push_back(toFractions.map(stroke[along]));
-      points.push_back(toFractions.map(stroke.back()));
-      ui.Drag("GameScreen/Board", points);
-    }
-  }
 
   int Stars(const QString& character) { return ui.Find("Shape" + character + "/Star").Get("level").toInt(); }
   QStringList Voices() const { return sounds.filter(QRegularExpression("^(Letter|Phonetic|Object|Number)_")); }
@@ -76,11 +54,11 @@ TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarr
   EXPECT_EQ(ui.Text("MainMenu/Heading"), "What shall we trace today?");
   EXPECT_TRUE(ui.IsShowing("MainMenu/Mascot"));
   KeepShot(ui, "preschool-menu");
-  Open("A");
-  Trace("A", 0, 1);
+  OpenShape(ui, "A");
+  TraceShape(ui, "A", 0, 1);
   KeepShot(ui, "preschool-tracing");
   EXPECT_EQ(RequestCount(kSolution), 0);
-  Trace("A", 1);
+  TraceShape(ui, "A", 1);
   ui.Wait(kLongWait);
   KeepShot(ui, "preschool-letter-reward");
 
@@ -123,8 +101,8 @@ TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarr
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
   EnterFromHostGame();
-  Open("3");
-  Trace("3");
+  OpenShape(ui, "3");
+  TraceShape(ui, "3");
   ui.WaitFor("Flower/Petal3");
   EXPECT_EQ(Voices(), (QStringList{"Number_3", "Number_count_01", "Number_count_02", "Number_3"}));
   EXPECT_EQ(Parameter("PreschoolNumSelScreen_Rew_Num", "toddler_sel_char"), "3");
@@ -143,23 +121,23 @@ TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
 
 TEST_F(PreschoolJourney, TheLongestWordAndTheFullestFlower) {
   EnterByLearningButton();
-  Open("X");
-  Trace("X");
+  OpenShape(ui, "X");
+  TraceShape(ui, "X");
   ui.Wait(kLongWait);
   EXPECT_EQ(ui.Text("ObjectName"), "ylophone");
   KeepShot(ui, "preschool-long-word");
   ui.Tap("GameScreen/BackButton");
   ui.Tap("Album/BackButton");
 
-  Open("20");
-  Trace("20");
+  OpenShape(ui, "20");
+  TraceShape(ui, "20");
   ui.WaitFor("Flower/Petal20", kLongWait);
   EXPECT_EQ(Voices().mid(Voices().size() - 2), (QStringList{"Number_count_19", "Number_20"}));
   KeepShot(ui, "preschool-number-reward");
   ui.Tap("GameScreen/BackButton");
   for (int stars = 1; stars <= 4; ++stars) {
-    Choose("1");
-    Trace("1");
+    ChooseShape(ui, "1");
+    TraceShape(ui, "1");
     ui.Tap("GameScreen/BackButton");
     ui.Step();
     EXPECT_EQ(Stars("1"), std::min(stars, 3));
@@ -170,9 +148,9 @@ TEST_F(PreschoolJourney, TheLongestWordAndTheFullestFlower) {
 TEST_F(PreschoolJourney, BackResetAndHomeEndARewardAtAnyStep) {
   EnterFromHostGame();
   for (const QString character : {"2", "L"}) {
-    Open(character);
+    OpenShape(ui, character);
     for (const double seconds : {1.0, 3.0, 5.5, 7.0}) {
-      Trace(character);
+      TraceShape(ui, character);
       ui.Wait(seconds);
       const bool goesBack = seconds > 2 && seconds < 6;
       ui.Tap(goesBack ? "GameScreen/BackButton" : "ResetButton");
@@ -180,14 +158,14 @@ TEST_F(PreschoolJourney, BackResetAndHomeEndARewardAtAnyStep) {
       ui.Wait(kLongWait);
       EXPECT_EQ(Voices(), heard);
       ASSERT_TRUE(paid.isEmpty());
-      if (goesBack) Choose(character);
+      if (goesBack) ChooseShape(ui, character);
     }
     ui.Tap("GameScreen/BackButton");
     ui.Tap("Album/BackButton");
   }
 
-  Open("2");
-  Trace("2");
+  OpenShape(ui, "2");
+  TraceShape(ui, "2");
   ui.WaitFor("Flower/Petal1");
   ui.Tap("GameScreen/HomeButton");
   ui.Wait(kLongWait);
@@ -214,16 +192,16 @@ TEST_F(PreschoolJourney, OnlyTheFirstTapInTheAlbumCountsAndLeavingCallsItOff) {
 
 TEST_F(PreschoolJourney, ASubmissionIsRepeatedOnceAfterA401AndOtherwiseDropped) {
   EnterByLearningButton();
-  Open("L");
+  OpenShape(ui, "L");
   server.ClearRequests();
   server.ExpireAccessTokens();
-  Trace("L");
+  TraceShape(ui, "L");
   ui.Tap("ResetButton");
   EXPECT_EQ(RequestCount(kSolution), 2);
   EXPECT_EQ(RequestCount(kProgression), 1);
 
   server.Fail(kSolution, 500);
-  Trace("L");
+  TraceShape(ui, "L");
   ui.WaitFor("ObjectButton");
   EXPECT_EQ(RequestCount(kSolution), 3);
   EXPECT_EQ(RequestCount(kProgression), 1);
@@ -238,8 +216,8 @@ TEST_F(PreschoolJourney, TheBackendChoosesTheLettersAndMayKnowLittleOfThem) {
   ASSERT_EQ(album.ChildCount(), 2);
   EXPECT_EQ(album.Child(0).Name(), "ShapeL");
 
-  Choose("L");
-  Trace("L");
+  ChooseShape(ui, "L");
+  TraceShape(ui, "L");
   ui.WaitFor("ObjectButton");
   EXPECT_EQ(ui.Find("ObjectButton").Find<Picture>("ObjectPicture").Source(), "");
   EXPECT_TRUE(ui.Until([&] { return paid.size() == 1; }));
@@ -252,6 +230,10 @@ TEST_F(PreschoolJourney, LosingThePanelInMidVisitGivesTheScreenBack) {
   ui.WaitUntilTappable("HomePanel/LearningButton");
   EXPECT_FALSE(ui.IsShowing("PreschoolPanel"));
   EnterByLearningButton();
+  TraceOnce(ui);
+  EnterFromHostGame();
+  TraceOnce(ui);
+  EXPECT_EQ(paid, (QStringList{"compulsory 0", "compulsoryQuestions 0"}));
 }
 
 }  // namespace
