@@ -49,6 +49,7 @@ void ParentsScreen::ShowParentScreen() {
     _home.KidsContent().Hide();
     _home.KidsScreenParentButton().Hide();
     Root().Show();
+    Find<ScrollArea>("ParentsScroll").SetNormalisedPosition({0, 1});
   });
 }
 

@@ -67,9 +67,9 @@ TEST_F(ParentsJourney, SwitchingChildNeverShowsTheOthersFigures) {
   EXPECT_EQ(ui.Text("SummaryQuestions"), "152");
 
   server.Fail(kStatistics, 500, backend::kOnce);
-  // WIRE accounts: Press("ChangePlayerButton") and choose Leo in the picker, in place of the next two lines.
-  Sdk().SetCurrentPlayer(1);
-  BrenzoMathlab::Instance()->StatisticData();
+  Press("ChangePlayerButton");
+  ui.Tap("PickPlayerPanel/NextButton");
+  ui.Tap("PickPlayerPanel/ContinueButton");
   DismissNotice();
   EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Leo");
   EXPECT_FALSE(ui.IsShowing("SummaryQuestions"));
@@ -82,7 +82,27 @@ TEST_F(ParentsJourney, SwitchingChildNeverShowsTheOthersFigures) {
   EXPECT_EQ(ui.Text("MathPanel/PlayerGrade"), "Grade 3");
 }
 
-// WIRE accounts: add a journey that edits a child from "EditChildButton", here and on the statistics panel.
+TEST_F(ParentsJourney, AChildIsEditedFromTheParentsScreenAndFromTheStatistics) {
+  LaunchToHome();
+  OpenParents();
+  Press("ParentScreen/EditChildButton");
+  ui.Type("NicknameField", "Noor");
+  ui.Tap("Grade/NextButton");
+  ui.Tap("CreatePlayerButton");
+  ui.WaitUntilTappable("ParentScreen/BackButton");
+  EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Noor");
+  EXPECT_EQ(Count("HomeScreen_Parents_EditPlayer"), 1);
+
+  OpenMathlab();
+  EXPECT_EQ(ui.Text("MathPanel/PlayerGrade"), "Grade 2");
+  ui.Tap("StatisticsButton");
+  Press("StatisticsPanel/EditChildButton");
+  ui.Type("NicknameField", "Ida");
+  ui.Tap("CreatePlayerButton");
+  ui.WaitUntilTappable("ParentScreen/BackButton");
+  LeaveParents();
+  EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Ida");
+}
 
 TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
   LaunchToHome();
