@@ -5,9 +5,11 @@ ScrollArea {
     id: strip
 
     property int count: 0
-    readonly property int rows: width > 3 * height ? 1 : 2
+    // One row of cards as tall as the strip, to be swiped through, in place of all of them at once.
+    property bool large: false
+    readonly property int rows: large || width > 3 * height ? 1 : 2
     readonly property int columns: Math.max(1, Math.ceil(count / rows))
-    readonly property real cell: Math.max(Theme.childControl, Math.min(width / columns, height / rows) - Theme.gap)
+    readonly property real cell: Math.max(Theme.childControl, (large ? height : Math.min(width / columns, height / rows)) - Theme.gap)
 
     objectName: "AvatarScroll"
     anchors.fill: parent

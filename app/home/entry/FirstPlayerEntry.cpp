@@ -71,8 +71,9 @@ void FirstPlayerEntry::OnShown() {
   if (std::exchange(_hasPicker, true)) return;
   const Node holder = Find("AvatarHolder");
   Create<OnBoardingAvatarCreator>(holder);
-  OnUserScroll(holder.Find<ScrollArea>("AvatarScroll"), this,
-               [this](QPointF position) { ScrollReactCallBack(position); });
+  const auto avatarScroll = holder.Find<ScrollArea>("AvatarScroll");
+  avatarScroll.Set("large", true);
+  OnUserScroll(avatarScroll, this, [this](QPointF position) { ScrollReactCallBack(position); });
 }
 
 void FirstPlayerEntry::ScrollReactCallBack(QPointF position) {

@@ -60,6 +60,10 @@ TEST_F(HomeJourney, AnAccountWithoutAChildGetsOneInTheChosenGrade) {
   SignIn({});
   EditStorage(LeaveOnboardingChoices);
   Launch();
+  ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.8, 0.5}, {0.4, 0.5}, {0.05, 0.5}}, 40);
+  ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.8, 0.5}, {0.4, 0.5}, {0.05, 0.5}});
+  ui.Wait(2);
+  EXPECT_EQ(Count("PickAvatar_scroll"), 1);
   EnterFirstPlayer(ui, "Ben", 1);
   ReachHome(ui);
 
