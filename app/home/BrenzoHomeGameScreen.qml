@@ -8,7 +8,7 @@ Item {
 
     Page {
         objectName: "HomePanel"
-        scenery: "meadow"
+        scenery: "rainbow"
         visible: false
 
         LandingPanel { objectName: "KidsContent" }

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// One of the two big buttons. Its children are its picture: above the caption in portrait, beside it in landscape.
+// One of the two big buttons. Its children are its picture.
 Tappable {
     id: button
 
@@ -9,8 +9,8 @@ Tappable {
     property alias tone: slab.tone
     property alias glyph: icon.glyph
 
-    implicitWidth: Theme.portrait ? 470 : 620
-    implicitHeight: Theme.portrait ? 430 : 256
+    implicitWidth: Theme.portrait ? 470 : 420
+    implicitHeight: Theme.portrait ? 520 : 420
     pressedScale: 1
     focusRadius: slab.radius
 
@@ -20,15 +20,16 @@ Tappable {
         radius: Theme.radius * 1.3
         depth: Theme.depth * 1.4
 
+        TutorialPose { anchors.verticalCenterOffset: slab.depth / 2 }
         Item {
             id: frame
-            x: Theme.portrait ? (parent.width - width) / 2 : Theme.gap * 1.25
-            y: Theme.portrait ? Theme.gap : (parent.height - height) / 2
-            width: Theme.portrait ? 260 : 204
+            x: (parent.width - width) / 2
+            y: Theme.gap + Theme.depth
+            width: button.height - 190
             height: width
         }
         Item {
-            anchors { fill: parent; topMargin: Theme.portrait ? frame.y + frame.height - Theme.depth : 0; leftMargin: Theme.portrait ? 0 : frame.x + frame.width }
+            anchors { fill: parent; topMargin: frame.y + frame.height - Theme.depth }
 
             Row {
                 anchors.centerIn: parent

@@ -7,8 +7,10 @@ Item {
     id: landing
 
     readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
-    readonly property real leverDistance: Theme.portrait ? 385 : 430
+    readonly property real leverDistance: Theme.portrait ? 385 : 380
     readonly property Item mascotPlace: mascot
+    // The tutorial's close button takes the corner of the child's name.
+    property bool tutoring: false
 
     anchors.fill: parent
 
@@ -33,8 +35,8 @@ Item {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: Theme.portrait ? 370 + (landing.height - Theme.longSide) / 3 : 196
-                spacing: Theme.portrait ? Theme.margin - Theme.smallGap : Theme.margin
+                y: Theme.portrait ? 290 + (landing.height - Theme.longSide) / 3 : 212
+                spacing: Theme.portrait ? Theme.margin - Theme.smallGap : 1000
 
                 HomeButton {
                     objectName: "LearningButton"
@@ -42,7 +44,7 @@ Item {
                     glyph: "book"
                     text: Texts.get("Home_HomeScreen_Learn")
 
-                    Picture { objectName: "Rays"; anchors { fill: parent; margins: Theme.portrait ? -Theme.gap : -Theme.smallGap } source: "Home/rays" }
+                    Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
                     Picture { anchors.fill: parent; source: "Home/learning" }
                 }
                 HomeButton {
@@ -61,7 +63,9 @@ Item {
                 objectName: "MascotOldPos"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: landing.groundLine - height * 0.955
-                width: Theme.portrait ? 620 : 560
+                // It leans in front of the lever that it works; otherwise the levers take the taps where they overlap.
+                z: leverInUse.visible ? 0.5 : 0
+                width: Theme.portrait ? 680 : 700
                 height: width
             }
             Rectangle {
@@ -85,7 +89,7 @@ Item {
             }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.
-            Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "sky"; visible: false }
+            Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }
             Page { id: videoBg; objectName: "VideoBg"; z: 1; scenery: "sunset"; visible: false }
             Lever {
                 name: "Video"
@@ -93,7 +97,7 @@ Item {
                 y: landing.groundLine - height
                 z: videoBg.visible ? 2 : 0
                 tone: "coral"
-                glyph: "video"
+                picture: "Home/videos"
                 text: Texts.get("Home_HomeScreen_Videos")
             }
             Lever {
@@ -102,13 +106,13 @@ Item {
                 y: landing.groundLine - height
                 z: gameBg.visible ? 2 : 0
                 tone: "sky"
-                glyph: "gamepad"
+                picture: "Home/games"
                 text: Texts.get("Home_HomeScreen_Games")
             }
         }
     }
 
-    TopPanel {}
+    TopPanel { showsPlayer: !landing.tutoring }
 
     Item {
         id: lists
@@ -117,7 +121,7 @@ Item {
 
         anchors.fill: parent
 
-        ListPage { id: games; objectName: "GamesList"; scenery: "sky"; title: Texts.get("Game_GameScreen_Title") }
+        ListPage { id: games; objectName: "GamesList"; scenery: "meadow"; title: Texts.get("Game_GameScreen_Title") }
         ListPage {
             id: videos
             objectName: "VideosList"
@@ -127,5 +131,5 @@ Item {
             Title { objectName: "EmptyNotice"; anchors.centerIn: parent; width: Theme.columnWidth; size: Theme.headingSize; text: Texts.get("Video_VideoScreen_Empty") }
         }
     }
-    Blocker { objectName: "RayCastResistant"; visible: false }
+    Blocker { id: leverInUse; objectName: "RayCastResistant"; visible: false }
 }

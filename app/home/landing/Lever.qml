@@ -7,13 +7,14 @@ Item {
 
     property string name
     property string tone
-    property string glyph
+    property string picture
     property string text
 
     objectName: name + "Lever"
     width: 260
-    height: 420
+    height: 440
 
+    TutorialPose {}
     Tappable {
         id: holder
 
@@ -54,9 +55,16 @@ Item {
     Item {
         objectName: lever.name + "Icon"
         x: (lever.width - width) / 2
-        width: Theme.childControl
+        width: 190
         height: width
 
-        Badge { glyph: lever.glyph; tone: lever.tone }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.white
+            border { color: Theme.tones[lever.tone].face; width: 2 * Theme.line }
+
+            Picture { anchors { fill: parent; margins: Theme.gap - Theme.line } source: lever.picture }
+        }
     }
 }

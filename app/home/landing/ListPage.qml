@@ -8,6 +8,9 @@ Page {
 
     visible: false
 
+    // The tiles scroll away under it.
+    Rectangle { width: parent.width; height: bar.height; color: Theme.cream }
+    Rectangle { y: bar.height; z: 1; width: parent.width; height: 2 * Theme.line; color: Theme.darkSand }
     TopBar {
         id: bar
         compact: false
@@ -22,7 +25,7 @@ Page {
         Column {
             id: column
             width: parent.width
-            topPadding: Theme.smallGap
+            topPadding: Theme.margin
             bottomPadding: Theme.margin
             spacing: Theme.margin
 

@@ -3,12 +3,15 @@ import Kit
 
 // Who is playing, and the way to the parents' page.
 Item {
+    property bool showsPlayer: true
+
     objectName: "TopPanel"
     anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
     height: Theme.childControl
 
     Tappable {
         objectName: "EditPlayerButton"
+        opacity: parent.showsPlayer ? 1 : 0
         width: pencil.x + pencil.width + Theme.gap
         height: parent.height
         text: name.text
@@ -50,5 +53,8 @@ Item {
         tone: "grape"
         glyph: "parents"
         text: Texts.get("Home_HomeScreen_Parents")
+
+        // Most of the tall cut-out lies above the screen.
+        TutorialPose { anchors.verticalCenterOffset: Theme.portrait ? -195 : -155 }
     }
 }

@@ -21,7 +21,7 @@ constexpr double kCutOutSeconds = 0.3;
 constexpr QSizeF kCutOutMargin{100, 200};
 constexpr double kOutOfSight = 10000;
 
-// Where the pop-up's centre goes, in per cent of the screen from its lower left corner. Without `up` it keeps its
+// Where the pop-up goes, in per cent of the screen from its lower left corner. Without `up` it keeps its
 // height.
 struct Place {
   int across;
@@ -40,11 +40,11 @@ struct Step {
 
 constexpr std::array<Step, TutorialManager::kStepCount> kSteps{{
     {"FirstPose", "Home_Tutorial_Welcome", Explaining, false, {30}, {30}},
-    {"GameLever", "Home_Tutorial_Games", Pointing_right_Anim, true, {70}, {70}},
-    {"VideoLever", "Home_Tutorial_Videos", Pointing_left_Anim, false, {30}, {30}},
-    {"LearningButton", "Home_Tutorial_Learn", Pointing_up_Anim, true, {80, 40}, {70, 30}},
-    {"PlayButton", "Home_Tutorial_Play", Pointing_up_Anim, true, {70, 45}, {70, 50}},
-    {"ParentsButton", "Home_Tutorial_Parents", Pointing_up_Anim, false, {30}, {30}},
+    {"GameLever/Pose", "Home_Tutorial_Games", Pointing_right_Anim, true, {70}, {70}},
+    {"VideoLever/Pose", "Home_Tutorial_Videos", Pointing_left_Anim, false, {30}, {30}},
+    {"PlayButton/Pose", "Home_Tutorial_Play", Pointing_up_Anim, true, {80, 40}, {70, 30}},
+    {"LearningButton/Pose", "Home_Tutorial_Learn", Pointing_up_Anim, true, {70, 45}, {70, 50}},
+    {"ParentsButton/Pose", "Home_Tutorial_Parents", Pointing_up_Anim, false, {30}, {30}},
 }};
 
 // Nobody sees a step that lies under the name entry or the profile editor.

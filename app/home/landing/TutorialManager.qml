@@ -12,15 +12,16 @@ Item {
     readonly property int holeBottom: within(hole.y + hole.height, height)
 
     function within(value, limit) {
-        return Math.max(0, Math.min(limit, value))
+        return Math.max(Theme.smallGap, Math.min(limit - Theme.smallGap, value))
     }
 
     objectName: "TutPanel"
     anchors.fill: parent
     visible: false
+    onVisibleChanged: parent.tutoring = visible
 
     Blocker {}
-    Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 290 : 260 }
+    Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 364 : 284 }
     Item { id: hole; objectName: "Maskcutout" }
 
     Rectangle { width: parent.width; height: tutorial.holeTop; color: Theme.scrim }
@@ -29,7 +30,11 @@ Item {
     Rectangle { x: tutorial.holeRight; y: tutorial.holeTop; width: parent.width - x; height: tutorial.holeBottom - y; color: Theme.scrim }
     // Its border hides the hole's square corners.
     Rectangle {
-        anchors { fill: hole; margins: -2 * Theme.line }
+        x: tutorial.holeLeft - 2 * Theme.line
+        y: tutorial.holeTop - 2 * Theme.line
+        width: tutorial.holeRight - tutorial.holeLeft + 4 * Theme.line
+        height: tutorial.holeBottom - tutorial.holeTop + 4 * Theme.line
+        visible: tutorial.holeBottom > tutorial.holeTop
         radius: Theme.gap
         color: "transparent"
         border { color: Theme.sun; width: 3 * Theme.line }
@@ -45,18 +50,18 @@ Item {
     SpeechBubble {
         id: bubble
 
-        // Its centre, in per cent of the screen from the lower left corner.
+        // In per cent of the screen from the lower left corner: its centre or, over the tutor's head, its foot.
         property real across: 30
-        property real up: Theme.portrait ? 47 : 66
+        property real up: Theme.portrait ? 45 : 70
         property bool mirrored: false
         // In landscape it stands beside the tutor, clear of its face.
-        readonly property real aside: Theme.portrait ? 0 : mirrored ? Theme.control : -Theme.control
+        readonly property real aside: Theme.portrait ? 0 : mirrored ? Theme.childControl : -Theme.childControl
 
         objectName: "TutPopUp"
         x: Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, parent.width * across / 100 - width / 2 + aside))
-        y: parent.height * (1 - up / 100) - height / 2
+        y: parent.height * (1 - up / 100) - height * (Theme.portrait ? 0.97 : 0.5)
         width: Theme.portrait ? 720 : 620
-        height: 230
+        height: 220
         tailPosition: Theme.portrait ? (parent.width / 2 - x) / width : mirrored ? 0.1 : 0.9
 
         Label { objectName: "PopUpText"; anchors { fill: parent; rightMargin: next.width + Theme.smallGap } bold: true; bestFit: true }

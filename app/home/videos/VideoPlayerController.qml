@@ -9,7 +9,7 @@ Page {
     signal touched()
 
     objectName: "VideoPlayerContent"
-    scenery: ""
+    scenery: Theme.portrait ? "night" : ""
     color: Qt.darker(Theme.ink, 1.4)
     visible: false
 
@@ -20,6 +20,7 @@ Page {
         width: Math.min(parent.width, parent.height * 16 / 9)
         height: width * 9 / 16
 
+        Rectangle { anchors { fill: parent; topMargin: -Theme.depth; bottomMargin: -Theme.depth } visible: Theme.portrait; color: Theme.sun }
         Picture { objectName: "Poster"; anchors.fill: parent; fill: Picture.Crop }
         Item { objectName: "VideoPlayersHolder"; anchors.fill: parent }
     }
