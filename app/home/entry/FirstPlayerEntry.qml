@@ -11,7 +11,15 @@ Page {
         width: parent.width
         spacing: Theme.portrait ? Theme.gap + Theme.depth : Theme.smallGap
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; visible: Theme.portrait; width: 480; height: width; source: "Mascots/owl/still" }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: Theme.portrait
+            width: 480
+            height: width
+            source: "Mascots/owl/still"
+
+            Picture { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.margin } z: -1; width: parent.width; height: width / 2; source: "Art/cloud" }
+        }
         Title { width: parent.width; text: Texts.get("Home_NameScreen_Title") }
         Field {
             objectName: "NameField"

@@ -21,6 +21,7 @@ void ReachHome(Driver& ui) {
 void EnterFirstPlayer(Driver& ui, const QString& name, int avatarIndex) {
   ui.Type("AvatarSelection/NameField", name, kStartUpSeconds);
   const QString avatar = QString("AvatarSelection/Avatar%1").arg(avatarIndex);
+  ui.ScrollTo(avatar);
   ui.Tap(avatar);
   ui.Tap("AvatarSelection/ConfirmButton");
 }
