@@ -5,14 +5,14 @@
 #include "app/frame/account/SendAuthorised.h"
 #include "app/host-games/TracingGame.h"
 #include "app/preschool/BrenzoRewardSystemToddler.h"
-#include "app/preschool/NotImplemented.h"
+#include "app/preschool/QuestionSteps.h"
 #include "app/preschool/menu/BrenzoToddlerSubSubject.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 
 namespace brenzo {
 namespace {
 
-using preschool::NotImplemented;
+using preschool::RefuseQuestionStep;
 
 const QString& Selected() { return Frame().ToddlerSubSubject; }
 
@@ -106,9 +106,9 @@ void BrenzoQuestionsToddler::SendEvents(const QString& character, const QString&
   Analytics().LogBrenzoEvent(eventName, parameters);
 }
 
-Routine BrenzoQuestionsToddler::ShowQuestion(bool) { co_return NotImplemented("ShowQuestion"); }
-void BrenzoQuestionsToddler::SetupQuestion(Question&) { NotImplemented("SetupQuestion"); }
-Routine BrenzoQuestionsToddler::LoadVisualHintTemplate() { co_return NotImplemented("LoadVisualHintTemplate"); }
-void BrenzoQuestionsToddler::PrepareTemplate(const Question&) { NotImplemented("PrepareTemplate"); }
+Routine BrenzoQuestionsToddler::ShowQuestion(bool) { co_return RefuseQuestionStep("ShowQuestion"); }
+void BrenzoQuestionsToddler::SetupQuestion(Question&) { RefuseQuestionStep("SetupQuestion"); }
+Routine BrenzoQuestionsToddler::LoadVisualHintTemplate() { co_return RefuseQuestionStep("LoadVisualHintTemplate"); }
+void BrenzoQuestionsToddler::PrepareTemplate(const Question&) { RefuseQuestionStep("PrepareTemplate"); }
 
 }  // namespace brenzo

@@ -34,7 +34,8 @@ class BrenzoQuestionsToddler : public BrenzoQuestionsBase {
   static void SetSubSubjectTransform(const TracingGame& game);
   // The backend decides which letters the album has, and in which order.
   static void SetTracingCharacter(TracingGame& game);
-  // Submits a traced character and then fetches the progression again. A failure is only logged.
+  // Submits a traced character and then fetches the progression again. A repeat after a 401 sends the
+  // same character, whatever was traced since. Any other failure is only logged.
   void SubmitSolution(const QString& preschoolType, const QString& character);
   static void SendEvents(const QString& character, const QString& subtype, EventName eventName,
                          const QString& noOfAttempt = {});

@@ -143,7 +143,7 @@ void BrenzoRewardSystemToddler::RestoreCanvases() {
 }
 
 QString BrenzoRewardSystemToddler::GetCollectedText(bool) const {
-  preschool::NotImplemented("GetCollectedText");
+  preschool::RefuseQuestionStep("GetCollectedText");
   return {};
 }
 

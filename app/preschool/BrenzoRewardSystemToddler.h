@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/preschool/NotImplemented.h"
+#include "app/preschool/QuestionSteps.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 
 namespace brenzo {
@@ -32,11 +32,11 @@ class BrenzoRewardSystemToddler : public BrenzoRewardSystem {
   void HomeBtnClickFromLevelScreen();
   void HomeBtnClick();
 
-  void ContinueQuestions() override { preschool::NotImplemented("ContinueQuestions"); }
-  void GiveUp() override { preschool::NotImplemented("GiveUp"); }
-  void AnsweredQuestion(bool, bool) override { preschool::NotImplemented("AnsweredQuestion"); }
-  void GoToNextQuestion() override { preschool::NotImplemented("GoToNextQuestion"); }
-  void AllQuestionsCompleted() override { preschool::NotImplemented("AllQuestionsCompleted"); }
+  void ContinueQuestions() override { preschool::RefuseQuestionStep("ContinueQuestions"); }
+  void GiveUp() override { preschool::RefuseQuestionStep("GiveUp"); }
+  void AnsweredQuestion(bool, bool) override { preschool::RefuseQuestionStep("AnsweredQuestion"); }
+  void GoToNextQuestion() override { preschool::RefuseQuestionStep("GoToNextQuestion"); }
+  void AllQuestionsCompleted() override { preschool::RefuseQuestionStep("AllQuestionsCompleted"); }
   QString GetCollectedText(bool largeFont) const override;
 
  protected:
