@@ -1,7 +1,5 @@
 #include "app/preschool/menu/MascotController.h"
 
-#include <map>
-
 #include "app/home/mascots/Mascots.h"
 #include "app/services/BrenzoDynamicJsonKeys.h"
 #include "sdk/manager/BrenzoDLLManager.h"
@@ -9,41 +7,31 @@
 namespace brenzo::preschool {
 namespace {
 
-MascotAnimation MovementOf(const QString& state) {
-  using enum MascotAnimation;
-  static const std::map<QString, MascotAnimation> kMovements{
-      {"Its_Learning_time", learning_time},
-      {"Toe_Tapping", idle_toe_tapping},
-      {"Thumbs_Up", well_done},
-      {"Celebration_Jump", well_done2},
-      {"Jump_in_beforTask", Startled},
-      {"Try_again", try_again},
-      {"Dance", Dance},
-      {"Banner_out_1", Pointing_left_Anim},
-      {"Banner_out_2", Pointing_right_Anim},
-      {"Banner_out_3", Pointing_up_Anim},
-      {"Banner_out_4", Pointing_down_Anim},
-      {"Banner_in_1", Explaining},
-      {"Banner_in_2", Explaining_eyes_open},
-      {"Banner_in_3", Information},
-      {"Banner_in_4", Giggle},
-  };
-  const auto found = kMovements.find(state);
-  return found == kMovements.end() ? Idle : found->second;
-}
+constexpr char kBannerOut[] = "Banner_out_";
+
+// Each has the clip of its own name.
+const QStringList kStates{"Its_Learning_time", "Idle",        "Toe_Tapping",  "Thumbs_Up",    "Celebration_Jump",
+                          "Jump_in_beforTask", "Try_again",   "Dance",        "Banner_in_1",  "Banner_in_2",
+                          "Banner_in_3",       "Banner_in_4", "Banner_out_1", "Banner_out_2", "Banner_out_3",
+                          "Banner_out_4"};
 
 }  // namespace
 
 MascotAnimationController::MascotAnimationController(const Node& parent, int character)
-    : MascotFigure(parent, character) {
+    : MascotFigure(parent, character),
+      _banner(Node::Load("app/preschool/menu/MascotBanner.qml", Find("MascotButton"))) {
   CycleCompleted.Subscribe(this, [this] {
-    if (_currentState.startsWith("Banner_out_")) SetCharecterState(QString(_currentState).replace("_out_", "_in_"));
+    if (CurrentAnimation().startsWith(kBannerOut)) SetCharecterState("Banner_in_" + CurrentAnimation().right(1));
   });
 }
 
 void MascotAnimationController::SetCharecterState(const QString& state) {
   _currentState = state;
-  SetAnimation(ClipNameOf(MovementOf(state)), state == "Dance");
+  SetAnimation(kStates.contains(state) ? state : "Idle", state == "Dance");
+
+  const bool bannerIsOut = CurrentAnimation().startsWith(kBannerOut);
+  if (bannerIsOut) _banner.Set("design", state.right(1).toInt());
+  _banner.Set("unrolled", bannerIsOut);
 }
 
 void MascotController::OnStart() {

@@ -10,7 +10,8 @@ class MascotAnimationController : public MascotFigure, public Singleton<MascotAn
  public:
   MascotAnimationController(const Node& parent, int character);
 
-  // "Dance" loops and the others play once. An unknown state idles.
+  // "Dance" loops and the others play once. An unknown state idles. A banner that was brought out is put
+  // away again.
   void SetCharecterState(const QString& state);
   const QString& CurrentState() const { return _currentState; }
 
@@ -19,6 +20,7 @@ class MascotAnimationController : public MascotFigure, public Singleton<MascotAn
 
  private:
   QString _currentState;
+  Node _banner;
 };
 
 // Words the main menu's "Heading", and puts the home screen's mascot on its "MascotPlace".

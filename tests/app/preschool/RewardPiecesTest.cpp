@@ -42,12 +42,24 @@ TEST_F(RewardPiecesTest, APictureNameStaysInItsFolder) {
   }
 }
 
-TEST_F(RewardPiecesTest, TheMascotBringsItsBannerBackIn) {
+TEST_F(RewardPiecesTest, TheMascotPlaysEachStateAndBringsItsBannerBackIn) {
   auto* mascot = Create<preschool::MascotAnimationController>(holder, 0);
   ui.Step();
   EXPECT_EQ(mascot->CurrentState(), "Its_Learning_time");
-  mascot->SetCharecterState("Banner_out_3");
-  EXPECT_TRUE(ui.Until([&] { return mascot->CurrentState() == "Banner_in_3"; }));
+  for (const char* state :
+       {"Toe_Tapping", "Thumbs_Up", "Celebration_Jump", "Jump_in_beforTask", "Try_again", "Dance"}) {
+    mascot->SetCharecterState(state);
+    EXPECT_EQ(mascot->CurrentAnimation(), state);
+  }
+  const Node banner = holder.Find("MascotBanner");
+  for (const QString number : {"1", "2", "3", "4"}) {
+    mascot->SetCharecterState("Banner_out_" + number);
+    ui.Wait(1);
+    EXPECT_TRUE(banner.Get("unrolled").toBool());
+    KeepShot(ui, "preschool-banner-" + number);
+    EXPECT_TRUE(ui.Until([&] { return mascot->CurrentAnimation() == "Banner_in_" + number; }));
+    EXPECT_FALSE(banner.Get("unrolled").toBool());
+  }
   mascot->SetCharecterState("Somersault");
   EXPECT_EQ(mascot->CurrentAnimation(), "Idle");
 }
