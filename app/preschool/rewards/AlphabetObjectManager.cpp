@@ -22,7 +22,7 @@ AlphabetObjectManager::AlphabetObjectManager(const Node& parent)
 }
 
 QString AlphabetObjectManager::PictureNamed(const QString& imageName) {
-  if (imageName.contains('/') || imageName.contains('\\')) return {};
+  if (imageName.contains('/') || imageName.contains('\\') || imageName.contains("..")) return {};
   const QString path = "PreschoolObjImages/" + imageName;
   return Resources::Find(path) ? path : QString();
 }

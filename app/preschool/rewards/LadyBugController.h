@@ -10,14 +10,17 @@ class LadyBugController : public Component {
  public:
   explicit LadyBugController(const Node& parent);
 
-  // Its legs and its patter. Switching it on again does not restart the sound.
+  // Its legs and its patter. Off pauses the sound, and on never starts it over.
   void SetAnimation(bool on);
 
  protected:
   void OnHidden() override { SetAnimation(false); }
 
  private:
+  void PauseCrawl();
+
   AudioClip _crawl;
+  double _crawlingSince = 0;
   AudioSource _audioSource;
 };
 
