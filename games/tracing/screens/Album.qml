@@ -16,6 +16,8 @@ Scene {
 
             objectName: "Shapes"
             anchors.centerIn: parent
+            // Too little to see, but it stops the software renderer from leaving seams in scaled tiles.
+            rotation: 0.001
             scale: Math.min(greatestScale, parent.width / Math.max(1, width), parent.height / Math.max(1, height))
         }
     }

@@ -24,19 +24,13 @@ constexpr double kInitialGap = 20;
 GameScreen::GameScreen(const Node& scene)
     : Component(scene),
       _letterReward(Create<AlphabetObjectManager>(Find("Rewards"))),
-      _numberReward(Create<NumberFinishAnim>(Find("Rewards"))) {
-  Find<Button>("SpeakButton").OnClick(this, [this] { Speak(); });
-  Find<Button>("ResetButton").OnClick(this, [this] {
-    Audio().Play("buttonclick");
-    ResetProgress();
-  });
-}
+      _numberReward(Create<NumberFinishAnim>(Find("Rewards"))) {}
 
 void GameScreen::SetUpShape(const QString& character, ShapeType type) {
   _character = character;
   _type = type;
   ResetProgress();
-  Speak();
+  Audio().PlayVoiceOver(Questions::GetTraingCharMainAudioClipName(_character));
 }
 
 void GameScreen::DestroyCurrentShape() {
@@ -63,8 +57,6 @@ void GameScreen::ResetProgress() {
   });
   board->Completed.Subscribe(&_attempt, [this, size = board->ShapeSize()] { Complete(size); });
 }
-
-void GameScreen::Speak() const { Audio().PlayVoiceOver(Questions::GetTraingCharMainAudioClipName(_character)); }
 
 void GameScreen::Complete(QSizeF shapeSize) {
   const bool isLetter = _type == ShapeType::Letters;

@@ -21,7 +21,6 @@ class GameScreen : public Component {
   void ResetProgress();
 
  private:
-  void Speak() const;
   void Complete(QSizeF shapeSize);
   Routine RewardLetter(QSizeF shapeSize);
 

@@ -63,6 +63,8 @@ Scene {
             id: bubble
             width: parent.width
             height: 200
+            // White would melt into the clouds behind it.
+            color: Theme.cream
 
             Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
         }

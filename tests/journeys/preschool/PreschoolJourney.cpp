@@ -145,20 +145,19 @@ TEST_F(PreschoolJourney, TheLongestWordAndTheFullestFlower) {
   KeepShot(ui, "preschool-numbers");
 }
 
-TEST_F(PreschoolJourney, BackResetAndHomeEndARewardAtAnyStep) {
+TEST_F(PreschoolJourney, BackAndHomeEndARewardAtAnyStep) {
   EnterFromHostGame();
   for (const QString character : {"2", "L"}) {
     OpenShape(ui, character);
     for (const double seconds : {1.0, 3.0, 5.5, 7.0}) {
       TraceShape(ui, character);
       ui.Wait(seconds);
-      const bool goesBack = seconds > 2 && seconds < 6;
-      ui.Tap(goesBack ? "GameScreen/BackButton" : "ResetButton");
+      ui.Tap("GameScreen/BackButton");
       const QStringList heard = Voices();
       ui.Wait(kLongWait);
       EXPECT_EQ(Voices(), heard);
       ASSERT_TRUE(paid.isEmpty());
-      if (goesBack) ChooseShape(ui, character);
+      ChooseShape(ui, character);
     }
     ui.Tap("GameScreen/BackButton");
     ui.Tap("Album/BackButton");
@@ -196,7 +195,8 @@ TEST_F(PreschoolJourney, ASubmissionIsRepeatedOnceAfterA401AndOtherwiseDropped) 
   server.ClearRequests();
   server.ExpireAccessTokens();
   TraceShape(ui, "L");
-  ui.Tap("ResetButton");
+  ui.Tap("GameScreen/BackButton");
+  ChooseShape(ui, "L");
   EXPECT_EQ(RequestCount(kSolution), 2);
   EXPECT_EQ(RequestCount(kProgression), 1);
 
