@@ -8,6 +8,7 @@
 #include "tests/support/journey/CodingSteps.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/MathSteps.h"
+#include "tests/support/journey/TracingSteps.h"
 
 namespace brenzo {
 
@@ -27,6 +28,8 @@ void BenchApp::LearnOnce(const std::string& subject) {
   } else if (subject == "prog") {
     SolvePuzzle(ui);
     ui.Tap("ProgEndPanel/YesButton");
+  } else {
+    TraceOnce(ui);
   }
   ReachHome(ui);
 }

@@ -48,6 +48,7 @@ void MainThreadWork(benchmark::State& state, const std::string& subject) {
 }
 BENCHMARK_CAPTURE(MainThreadWork, math, kSubjects[0])->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MainThreadWork, coding, kSubjects[1])->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MainThreadWork, preschool, kSubjects[2])->Iterations(1)->Unit(benchmark::kSecond);
 
 // Goal: at most 1.05 times the memory after the first 50 questions.
 void MemoryAfterLongUse(benchmark::State& state) {

@@ -68,7 +68,7 @@ void BrenzoHomeGameScreen::OnCreate() {
 }
 
 void BrenzoHomeGameScreen::OnStart() {
-  if (Prefs().HasKey(kAvatarShownKey)) return;
+  if (Prefs().HasKey(BrenzoPlayerPrefs::AvatarShown)) return;
   _avatarSelection->Root().Show();
   if (Prefs().HasKey(BrenzoConstants::NAMESCREEN)) return;
   LogEvent(EventName::PickAvatar_reached);
@@ -102,7 +102,7 @@ void BrenzoHomeGameScreen::UpdateScreen() {
 
 void BrenzoHomeGameScreen::UpdateScreenForPlayer() {
   ShowPlayer(Sdk().GetCurrentPlayerAvatarIndex());
-  _avatarSelection->Root().SetVisible(Prefs().GetInt(kAvatarShownKey) == 0);
+  _avatarSelection->Root().SetVisible(Prefs().GetInt(BrenzoPlayerPrefs::AvatarShown) == 0);
 }
 
 void BrenzoHomeGameScreen::UpdateAvatarName() { ShowPlayer(Prefs().GetInt(AvatarKeyOf(Sdk().GetCurrentPlayerID()))); }
@@ -117,7 +117,7 @@ bool BrenzoHomeGameScreen::IsAvatarSelectionShowing() const { return _avatarSele
 Routine BrenzoHomeGameScreen::WaitForHomeScreen() {
   while (WorkingScreen().GetToggleStatus()) co_await NextFrame();
   co_await Seconds(kReachSeconds);
-  if (!Prefs().HasKey(kAvatarShownKey)) co_return;
+  if (!Prefs().HasKey(BrenzoPlayerPrefs::AvatarShown)) co_return;
   if (!std::exchange(_reachedReported, true)) LogEvent(EventName::HomeScreen_Reached);
   Frame().SetBrenzoPreviousScreen(Screen::HomeScreen);
 

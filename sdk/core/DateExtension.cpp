@@ -36,4 +36,9 @@ QString ToGeneralText(const QDateTime& time) {
   return locale.toString(time, dateFormat + ' ' + timeFormat);
 }
 
+QString TimeZoneText(const QDateTime& time) {
+  constexpr double kSecondsPerHour = 3600;
+  return QString::number(std::lrint(time.offsetFromUtc() / kSecondsPerHour));
+}
+
 }  // namespace brenzo::DateExtension

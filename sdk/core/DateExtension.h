@@ -14,5 +14,7 @@ QDateTime ConvertUnixtimeToDatetime(double seconds);
 std::optional<QDateTime> ConvertStringTodateTime(const QString& text);
 // The short date and the time with seconds, as the device's locale writes them.
 QString ToGeneralText(const QDateTime& time);
+// The offset from UTC in whole hours, with a half going to the even number.
+QString TimeZoneText(const QDateTime& time);
 
 }  // namespace brenzo::DateExtension

@@ -1,8 +1,8 @@
 #include "app/accounts/players/PlayerBodies.h"
 
 #include "app/frame/BrenzoSetupController.h"
-#include "app/home/entry/FirstPlayerRules.h"
 #include "engine/device/Device.h"
+#include "sdk/core/DateExtension.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
 namespace brenzo {
@@ -15,7 +15,7 @@ BrenzoPlayerCreateBody NewPlayerBody() {
           .game = AppSession::GameName(),
           .device_id = Frame().DeviceId(),
           .device_model = device.Facts().model,
-          .time_zone = TimeZoneText(device.Now().offsetFromUtc()),
+          .time_zone = DateExtension::TimeZoneText(device.Now()),
           .sdk_version = AppSession::kSdkVersion};
 }
 

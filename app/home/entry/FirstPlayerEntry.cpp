@@ -2,6 +2,7 @@
 
 #include "app/accounts/avatars/Avatars.h"
 #include "app/accounts/avatars/OnBoardingAvatarCreator.h"
+#include "app/accounts/onboarding/DynamicOnBoardingConstant.h"
 #include "app/accounts/players/PlayerBodies.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
@@ -19,13 +20,11 @@
 namespace brenzo {
 namespace {
 
-constexpr char kSelectedAvatarKey[] = "SelectedAvatar";
-constexpr char kSelectedInterestKey[] = "SelectedInterest";
 constexpr double kHintSeconds = 1.5;
 constexpr double kScrolledFar = 0.8;
 
 std::optional<int> SelectedAvatar() {
-  const auto index = ParseInt(Prefs().GetString(kSelectedAvatarKey));
+  const auto index = ParseInt(Prefs().GetString(DynamicOnBoardingConstant::SelectedAvatar));
   return index && *index >= 0 && *index < AvatarCount() ? index : std::nullopt;
 }
 
@@ -86,7 +85,7 @@ void FirstPlayerEntry::UpdatePlayerInfo() {
   const auto avatarIndex = SelectedAvatar();
   if (!avatarIndex) return ShowHint("Account_Player_KEY_SELECT_AVATAR");
 
-  Prefs().SetInt(kAvatarShownKey, 1);
+  Prefs().SetInt(BrenzoPlayerPrefs::AvatarShown, 1);
   CreatePlayer(*avatarIndex);
   ReportFrom(BrenzoScreenNames::AvatarScreen, EventName::PickAvatar_continueClk);
   // Or a second Enter would reach the hidden field.
@@ -126,15 +125,16 @@ void FirstPlayerEntry::OnSuccessPlayerCretaed(int avatarIndex) {
 }
 
 void FirstPlayerEntry::OnFailurePlayerCreated(const Failure& failure) {
-  Prefs().DeleteKey(kAvatarShownKey);
+  Prefs().DeleteKey(BrenzoPlayerPrefs::AvatarShown);
   Root().Show();
   ShowFailNotice(failure);
 }
 
 void FirstPlayerEntry::PostInterestData() {
-  if (!Prefs().HasKey(kSelectedInterestKey) || Prefs().HasKey(BrenzoPlayerPrefs::POST_INTEREST)) return;
-  const BrenzoPlayerInterestAPIBody body{Sdk().GetCurrentPlayerID(),
-                                         ParseInterests(Prefs().GetString(kSelectedInterestKey))};
+  if (!Prefs().HasKey(DynamicOnBoardingConstant::SelectedInterest) || Prefs().HasKey(BrenzoPlayerPrefs::POST_INTEREST))
+    return;
+  const BrenzoPlayerInterestAPIBody body{
+      Sdk().GetCurrentPlayerID(), ParseInterests(Prefs().GetString(DynamicOnBoardingConstant::SelectedInterest))};
   SendAuthorised(this, &BrenzoDLLManager::PlayerInterestSave, body)
       .OnSuccess(this, [] { Prefs().SetString(BrenzoPlayerPrefs::POST_INTEREST, BrenzoPlayerPrefs::DONE); })
       .OnFailure(this, [](const Failure& failure) { LogFailure("PlayerInterestSave", failure); });

@@ -7,9 +7,6 @@ namespace brenzo {
 
 struct Failure;
 
-// 1 once the child has a name and an avatar of their own.
-inline constexpr char kAvatarShownKey[] = "AvatarShown";
-
 // The preference that holds a child's avatar index.
 inline QString AvatarKeyOf(int playerId) { return "brenzoavatar_" + QString::number(playerId); }
 

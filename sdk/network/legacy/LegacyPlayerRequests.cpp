@@ -1,8 +1,7 @@
 #include "sdk/network/legacy/LegacyPlayerRequests.h"
 
-#include <cmath>
-
 #include "engine/device/Device.h"
+#include "sdk/core/DateExtension.h"
 #include "sdk/core/JsonHelper.h"
 #include "sdk/core/records/LegacyBodies.h"
 #include "sdk/network/BrenzoBackend.h"
@@ -66,9 +65,6 @@ LegacyRequest LegacyPlayerRequests::GetQuestionProgression(const QString& grade,
       WithQuery("apis/v2.0/question/progression", {{"grade", grade}, {"subject", subject}, {"language", language}}));
 }
 
-QString LegacyPlayerRequests::TimeZone() {
-  constexpr double kSecondsPerHour = 3600;
-  return QString::number(std::lrint(ThisDevice().Now().offsetFromUtc() / kSecondsPerHour));
-}
+QString LegacyPlayerRequests::TimeZone() { return DateExtension::TimeZoneText(ThisDevice().Now()); }
 
 }  // namespace brenzo

@@ -9,13 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(FirstPlayerRules, HalfHoursGoToTheEvenZone) {
-  EXPECT_EQ(TimeZoneText(330 * 60), "6");
-  EXPECT_EQ(TimeZoneText(270 * 60), "4");
-  EXPECT_EQ(TimeZoneText(-210 * 60), "-4");
-  EXPECT_EQ(TimeZoneText(-30 * 60), "0");
-}
-
 TEST(FirstPlayerRules, InterestsAreDistinctNumbers) {
   EXPECT_THAT(ParseInterests("3, 7,3,cats"), ElementsAre(3, 7, 0));
 }

@@ -39,6 +39,12 @@ TEST_F(ErrorAndLogTest, OnlyLinesUpToTheCurrentLevelAreWritten) {
   EXPECT_EQ(BrenzoLog::CurrentLogLevel(), BrenzoLogType::Debug);
 }
 
+TEST(TimeZoneText, RoundsAHalfToTheEvenHour) {
+  for (const auto& [minutes, text] : {std::pair{330, "6"}, {270, "4"}, {-210, "-4"}, {-30, "0"}}) {
+    EXPECT_EQ(DateExtension::TimeZoneText(QDateTime::currentDateTime().toOffsetFromUtc(minutes * 60)), text);
+  }
+}
+
 TEST_F(ErrorAndLogTest, DatesConvertWithoutRegardToTimeZone) {
   const auto time = DateExtension::ConvertStringTodateTime("01-02-1970 00:00:30");
   ASSERT_TRUE(time);
