@@ -1,5 +1,6 @@
 #include "app/home/entry/FirstPlayerRules.h"
 #include "app/home/promotion/AdvertRule.h"
+#include "app/home/rating/BrenzoReview.h"
 #include "app/home/rating/RatePromptDialog.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/scene/SceneTest.h"
@@ -52,6 +53,22 @@ TEST_F(AdvertRuleTest, OnlyALaterCalendarDayLiftsTheLimit) {
 
   Prefs().SetString("crossPromotionCurrentDate", "yesterday");
   EXPECT_EQ(Visits(1), ".");
+}
+
+using OlderReviewTest = RuntimeTest;
+
+TEST_F(OlderReviewTest, IsDueAfterManyPlaysAndOverAWeekAway) {
+  const QDateTime aWeekLater(QDate(2024, 3, 8), QTime(0, 0), Qt::UTC);
+  device.now = aWeekLater.addSecs(1);
+  Prefs().SetInt("BrenzoTimesPlayed", 15);
+  EXPECT_FALSE(BrenzoReview::IsDue());
+  Prefs().SetString("BrenzoLastPlayLong", "133537248000000000");  // 1 March 2024
+  EXPECT_TRUE(BrenzoReview::IsDue());
+  device.now = aWeekLater;
+  EXPECT_FALSE(BrenzoReview::IsDue());
+  device.now = aWeekLater.addDays(1);
+  Prefs().SetInt("BrenzoTimesPlayed", 14);
+  EXPECT_FALSE(BrenzoReview::IsDue());
 }
 
 using RatePromptTest = SceneTest;
