@@ -121,10 +121,13 @@ void BrenzoSetupController::FetchGameRecommendationNow() {
       .OnSuccess(this, ShowRecommendations)
       .OnFailure(this, [](const Failure& failure) {
         // The games that are shown are built in, so the home screen does without the reply.
-        LogFailure("GameRecommendation", failure);
         ShowRecommendations();
-        WorkingScreen().Release();
+        ReportFailure("GameRecommendation", failure);
       });
+}
+
+void BrenzoSetupController::AssignScreenImagesOnBoarding(const Picture& image, const QImage& texture) {
+  if (!texture.isNull()) image.SetImage(texture);
 }
 
 QString BrenzoSetupController::CurrentLocale() const { return DetectDeviceLanguage::GetLocale().toLower(); }

@@ -10,8 +10,11 @@
 #include "app/services/analytics/EventParameters.h"
 #include "engine/core/Event.h"
 
+class QImage;
+
 namespace brenzo {
 
+class Picture;
 class StartUp;
 enum class AttributionType;
 
@@ -44,6 +47,8 @@ class BrenzoSetupController : public PanelSet {
   // Fetches what the home screen still lacks. Whatever happens, that releases the busy overlay.
   void FetchGameRecommendation();
   void FetchGameRecommendationNow();
+  // A picture that could not be loaded leaves what the control shows.
+  static void AssignScreenImagesOnBoarding(const Picture& image, const QImage& texture);
 
   // ---- The app and the device
 

@@ -28,6 +28,11 @@ BrenzoParentalControl::BrenzoParentalControl(const Node& parent)
 }
 
 void BrenzoParentalControl::ShowParentalControl(Action onSuccess, Action onFail, bool inBrenzoUI) {
+  // An outcome that is on its way was earned for the earlier caller, not for this one.
+  if (_confirmed) {
+    _outcome.Stop();
+    Reset();
+  }
   Analytics().LogBrenzoEvent(EventName::ParentalControl_reached);
   LearningUI().Toggle(true);
   _inBrenzoUI = inBrenzoUI;
@@ -50,7 +55,7 @@ void BrenzoParentalControl::OnUpdate() {
 
   if (real >= kThreshold || decoy >= kThreshold) {
     SetConfirmed(true);
-    Start(real >= kThreshold ? Succeed() : Fail());
+    _outcome = Start(real >= kThreshold ? Succeed() : Fail());
   } else if (idle && real > 0) {
     if (!_stopDrag) Analytics().LogBrenzoEvent(EventName::ParentalControl_successAttempt);
     SlideBack(_parentalSlider);
@@ -81,9 +86,8 @@ Routine BrenzoParentalControl::Succeed() {
   parentPanelGO.Hide();
   _handOver.Show();
   co_await Seconds(kSuccessCallbackSeconds);
-  _handOver.Hide();
-  RunIfSet(_savedAction);
   Reset();
+  RunIfSet(_savedAction);
 }
 
 Routine BrenzoParentalControl::Fail() {
@@ -94,9 +98,9 @@ Routine BrenzoParentalControl::Fail() {
   Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::ParentalControlScreen);
   Analytics().LogBrenzoEvent(EventName::ParentalControl_cancel);
   LeaveLearningUI();
+  Reset();
   RunIfSet(_savedFailAction);
   parentPanelGO.Hide();
-  Reset();
 }
 
 void BrenzoParentalControl::BackClicked() {
@@ -117,6 +121,7 @@ void BrenzoParentalControl::SetConfirmed(bool confirmed) {
 }
 
 void BrenzoParentalControl::Reset() {
+  _handOver.Hide();
   _parentalSlider.SetValue(0);
   _parentalSliderFake.SetValue(0);
   SetConfirmed(false);

@@ -38,6 +38,7 @@ class BrenzoParentalControl : public Component, public Singleton<BrenzoParentalC
   bool _stopDrag = false;
   // A slider has reached its end, and the outcome is on its way.
   bool _confirmed = false;
+  RoutineHandle _outcome;
 };
 
 }  // namespace brenzo

@@ -45,6 +45,7 @@ DynamicOnBoardingGetStarted::DynamicOnBoardingGetStarted(DynamicOnBoardingManage
 
 void DynamicOnBoardingGetStarted::GetStartedFetch() {
   DeleteCards();
+  SetLoginText("Onboarding_Purchase_KEY_ALREADY");
   const QStringList urls = Sdk().OnboardingImagesURL(ONBOARDING, panelName);
   const QStringList keys = Sdk().OnboardingKey(ONBOARDING, panelName);
   for (qsizetype i = 0; i < urls.size(); ++i) {
@@ -71,7 +72,8 @@ void DynamicOnBoardingPickGrade::GradeDataFetch() {
     const int grade = NumberAt(Sdk().AvailableGradeInt(), i);
     OnBoardingPageSpecific& card = AddCard("GradeCard.qml", "Grade" + QString::number(grade), titles[i]);
     card.intGrade = grade;
-    card.OnChosen([&card] {
+    card.OnChosen([this, &card] {
+      HideErrorGo();
       SavePrefs(SelectedGrade, card.Title);
       SavePrefs(SelectedGradeNum, 0);
       SavePrefs(SELECTEDGRADENO, card.intGrade);
@@ -119,6 +121,7 @@ void DynamicOnBoardingSelectInterest::PlayerInterestFetch() {
 void DynamicOnBoardingSelectInterest::GetActiveToggleIntrest(int id, bool on) {
   _interestIDS.removeAll(QString::number(id));
   if (on) _interestIDS.append(QString::number(id));
+  HideErrorGo();
   SavePrefs(SelectedInterest, _interestIDS.join(','));
 }
 
@@ -152,9 +155,10 @@ void DynamicOnBoardingSubject::TotalSubjectFetch() {
     OnBoardingPageSpecific& card = AddCard("SubjectCard.qml", "Subject-" + identifier, names[i]);
     card.subjectIdentifier = identifier;
     card.LoadPicture(Sdk().AvailableSubjectsImagesURL().value(i));
-    card.OnChosen([&card] {
+    card.OnChosen([this, &card] {
+      HideErrorGo();
       SavePrefs(SelectedSubject, card.Title);
-      SavePrefs(SelectedSubjectId, 1);
+      SavePrefs(SelectedSubjectId, card.SubjectId);
       SavePrefs(GENERIC_SUBJECT, card.subjectIdentifier);
     });
     if (HasKey(GENERIC_SUBJECT) && GetStringPrefs(GENERIC_SUBJECT) == identifier) card.CardToggle().SetOn(true);

@@ -16,11 +16,13 @@ DynamicOnBoardingEmail::DynamicOnBoardingEmail(DynamicOnBoardingManager& manager
     : DynamicOnBoardingPanels(manager, SIGNUPEMAIL, 5) {
   Find<Button>("LoginLink").OnClick(this, [] { Frame().ShowLogin(); });
   _emailText.OnSubmit(this, [this] { OnClickContinue(); });
+  _emailText.OnChanged(this, [this] { HideErrorGo(); });
   _checkEmail.OnChanged(this, [this](bool on) { ToggleTerms(on); });
 }
 
 void DynamicOnBoardingEmail::EmailScreenData() {
   LoadPagePicture();
+  SetLoginText("Onboarding_Purchase_KEY_LOGIN");
   _emailText.SetText(GetStringPrefs(PlayersEmail));
   _checkEmail.SetOn(GetIntPrefs(EmailTerms) == 1 && IsValidEmail(_emailText.Text()));
 }
@@ -54,6 +56,7 @@ void DynamicOnBoardingEmail::ToggleTerms(bool on) {
     return;
   }
   if (!CheckAddress()) return OffToggleButtton();
+  HideErrorGo();
   auto* terms = BrenzoTerms::Instance();
   if (GetIntPrefs(EmailTerms) == 1 || !terms) return;
   Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::EnterEmailScreen);

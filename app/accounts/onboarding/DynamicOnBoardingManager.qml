@@ -46,7 +46,7 @@ ScaledCanvas {
             verticalItemAlignment: Grid.AlignVCenter
 
             Button { id: start; objectName: "ContinueButton"; width: Theme.columnWidth * 0.85; tone: "grape"; text: Texts.get("Onboarding_Pages_StartButton") }
-            Button { objectName: "LoginLink"; width: start.width; compact: true; tone: "white"; text: Texts.get("Onboarding_Purchase_KEY_ALREADY") }
+            Button { objectName: "LoginLink"; width: start.width; compact: true; tone: "white" }
         }
     }
     StepPage {
@@ -82,7 +82,7 @@ ScaledCanvas {
 
             MarkedField { id: email; objectName: "EmailField" }
             TermsToggle {}
-            LinkButton { objectName: "LoginLink"; width: parent.width; text: Texts.get("Onboarding_Purchase_KEY_LOGIN") }
+            LinkButton { objectName: "LoginLink"; width: parent.width }
         }
         StepError { objectName: "FormatError"; text: Texts.get("Onboarding_Pages_EmailFormatError") }
         StepError { objectName: "TermsError"; text: Texts.get("Onboarding_Pages_EmailTermsError") }

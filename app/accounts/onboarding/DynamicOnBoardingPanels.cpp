@@ -1,5 +1,7 @@
 #include "app/accounts/onboarding/DynamicOnBoardingPanels.h"
 
+#include <QRegularExpression>
+
 #include "app/accounts/forms/Forms.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
 #include "app/frame/BrenzoSetupController.h"
@@ -49,6 +51,11 @@ void DynamicOnBoardingPanels::LoadPagePicture() {
   for (const QString& url : Sdk().OnboardingImagesURL(DynamicOnBoardingConstant::ONBOARDING, panelName)) {
     LoadOnboardingPicture(this, url, Find<Picture>("PagePicture"));
   }
+}
+
+void DynamicOnBoardingPanels::SetLoginText(const QString& key) {
+  static const QRegularExpression kTag("</?[a-zA-Z][^>]*>");
+  Find<Button>("LoginLink").SetText(Sdk().LocalizeText(key).remove(kTag));
 }
 
 void DynamicOnBoardingPanels::ReportScrollAs(EventName event) {

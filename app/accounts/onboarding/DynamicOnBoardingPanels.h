@@ -38,6 +38,8 @@ class DynamicOnBoardingPanels : public Component {
 
   OnBoardingPageSpecific& AddCard(const QString& cardTemplate, const QString& name, const QString& title);
   void LoadPagePicture();
+  // Captions the page's way to the log-in. The whole of it is the link, so the text's own mark-up is dropped.
+  void SetLoginText(const QString& key);
   // Logs the event once, when the cards are first scrolled most of the way.
   void ReportScrollAs(EventName event);
   // Shows the child of that name for a moment.

@@ -3,7 +3,7 @@ import Kit
 
 Choice {
     width: parent.cellWidth
-    height: Theme.childControl * 1.7
+    height: Theme.childControl * (Theme.portrait ? 1.7 : 1.5)
 
     Picture {
         objectName: "Image"

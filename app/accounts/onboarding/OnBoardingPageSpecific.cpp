@@ -1,6 +1,7 @@
 #include "app/accounts/onboarding/OnBoardingPageSpecific.h"
 
 #include "app/accounts/onboarding/DynamicOnBoardingConstant.h"
+#include "app/frame/BrenzoSetupController.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/downloads/BrenzoDownloadHandler.h"
 
@@ -28,7 +29,7 @@ void OnBoardingPageSpecific::OnChosen(std::function<void()> handler) {
 void LoadOnboardingPicture(const Owner* owner, const QString& url, const Picture& picture) {
   constexpr int kPictureVersion = 1;
   Downloads().LoadImage(owner, url, kPictureVersion, [picture](const QImage& image) {
-    if (!image.isNull()) picture.SetImage(image);
+    BrenzoSetupController::AssignScreenImagesOnBoarding(picture, image);
   });
 }
 

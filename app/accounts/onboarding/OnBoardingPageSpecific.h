@@ -18,6 +18,7 @@ class OnBoardingPageSpecific : public Component {
   const QString Title;
   int intGrade = 0;
   int Id = 0;
+  int SubjectId = 1;
   QString subjectIdentifier;
 };
 

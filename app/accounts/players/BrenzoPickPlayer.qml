@@ -24,7 +24,7 @@ Item {
                 Title { width: parent.width; text: Texts.get("Account_Player_PickHeader") }
                 StepperRow {
                     objectName: "Avatar"
-                    height: Theme.columnWidth * (Theme.portrait ? 0.6 : 0.42)
+                    height: Theme.columnWidth * (Theme.portrait ? 0.6 : 0.36)
                     compact: false
 
                     AvatarPortrait { anchors.centerIn: parent; height: parent.height }

@@ -91,6 +91,8 @@ void BrenzoPlayerCreator::RegisterPlayer() {
   _editingPlayer ? UpdatePlayer() : CreatePlayer();
 }
 
+void BrenzoPlayerCreator::SameNamePlayerYes() { Frame().SameNameYes(); }
+
 void BrenzoPlayerCreator::CreatePlayer() {
   SendAuthorised(this, &BrenzoDLLManager::CreatePlayer, _form->Body())
       .OnSuccess(this,
@@ -152,9 +154,11 @@ void BrenzoPlayerCreator::OnSuccessPlayerList() {
     // The child has a name now, so the home screen need not ask for one.
     BrenzoPlayerPrefs::SavePrefs(BrenzoPlayerPrefs::AvatarShown, 1);
     Frame().UserProfileFetch = true;
+    Frame().SetBackgroundVisible(true);
     Frame().FetchGameRecommendation();
     Frame().DynamicOnboardingCompleted();
     Frame().CameFromLogIn = false;
+    Frame().CameFromAutoLogIn = false;
   } else {
     parentsArea->StatisticData();
   }

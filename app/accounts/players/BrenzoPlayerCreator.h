@@ -23,6 +23,7 @@ class BrenzoPlayerCreator : public Component, public Singleton<BrenzoPlayerCreat
   bool IsCreatePlayerPanelActive() const { return _createPlayerScreen.IsVisible(); }
   // Saves, unless another child has the name: then it asks first.
   void RegisterPlayer();
+  void SameNamePlayerYes();
   void FinishedRegistringPlayer();
 
   Action OnLoginWithNewPlayer;

@@ -215,8 +215,10 @@ void BrenzoRegistration::LoginUserSuccess(int playerCount) {
   if (playerCount <= 0) return CreateFirstPlayer();
   if (playerCount > 1) return Frame().LoadMainMenuShowPickPlayer(false, Completion().OnLoginUser, {});
   Frame().UserProfileFetch = true;
-  Frame().FetchGameRecommendation();
   Frame().LoadMainMenuPanels();
+  // The host game must not peep through before the home screen is up.
+  Frame().SetBackgroundVisible(true);
+  Frame().FetchGameRecommendation();
   Frame().LoadQuestionsPanel(Account().SubjectType());
 }
 

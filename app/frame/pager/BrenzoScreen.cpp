@@ -1,5 +1,6 @@
 #include "app/frame/pager/BrenzoScreen.h"
 
+#include "app/frame/BrenzoSetupController.h"
 #include "app/services/downloads/BrenzoDownloadHandler.h"
 #include "app/services/localisation/LocalisationHandler.h"
 
@@ -15,7 +16,9 @@ BrenzoScreen::BrenzoScreen(Node root, AllScreens kind, const QString& onBoarding
     : Component(std::move(root)), screenType(kind) {
   if (const Node hand = Root().TryFind("Hand")) After(kHandDelaySeconds, [hand] { hand.Show(); });
   Downloads().LoadImage(this, Localise(onBoardingKey), kPictureVersion,
-                        [picture = Find<Picture>("Image")](const QImage& image) { picture.SetImage(image); });
+                        [picture = Find<Picture>("Image")](const QImage& image) {
+                          BrenzoSetupController::AssignScreenImagesOnBoarding(picture, image);
+                        });
 }
 
 }  // namespace brenzo

@@ -10,18 +10,18 @@ Page {
 
         BrenzoScreen {
             objectName: "LearningPage"
-            heading: "Learning inside the game"
-            body: "To go on playing, your child answers a few questions that fit their age. Right answers earn coins."
+            heading: Texts.get("Generic_GrownUps_LearningHeader")
+            body: Texts.get("Generic_GrownUps_LearningBody")
         }
         BrenzoScreen {
             objectName: "PlatformPage"
-            heading: "One account for the family"
-            body: "Each child has a profile of their own, and you can see how they are getting on."
+            heading: Texts.get("Generic_GrownUps_PlatformHeader")
+            body: Texts.get("Generic_GrownUps_PlatformBody")
         }
         BrenzoScreen {
             objectName: "SafePage"
-            heading: "Made for small hands"
-            body: "The parents' area and the links to other games lie behind a gate for grown-ups."
+            heading: Texts.get("Generic_GrownUps_SafeHeader")
+            body: Texts.get("Generic_GrownUps_SafeBody")
         }
     }
     PageDots {
@@ -36,6 +36,6 @@ Page {
         width: Theme.columnWidth * 0.7
         compact: true
         tone: "grape"
-        text: dots.current + 1 < dots.count ? "Next" : "Got it"
+        text: Texts.get(dots.current + 1 < dots.count ? "Generic_GrownUps_Next" : "Generic_GrownUps_Done")
     }
 }

@@ -103,7 +103,15 @@ struct ScreensDataOnBoarding {
 };
 
 using LangTranslationOnBoarding = PerLanguage<ScreensDataOnBoarding>;
-using PageDataLanguages = LangTranslationOnBoarding;
+
+struct PageDataLanguage {
+  QString imageurl;
+  QString text;
+
+  BRENZO_FIELDS(imageurl, text)
+};
+
+using PageDataLanguages = PerLanguage<PageDataLanguage>;
 
 struct PanelScreen {
   PageDataLanguages languages;

@@ -1,3 +1,8 @@
+#include <QJsonArray>
+
+#include "app/accounts/onboarding/OnboardingPageSettings.h"
+#include "engine/scene/Layers.h"
+#include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
 
 namespace brenzo {
@@ -14,6 +19,7 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   ui.Tap("PickGrade/ContinueButton");
   EXPECT_TRUE(ui.IsShowing("PickGrade/Error"));
   ui.Tap("Grade2");
+  EXPECT_FALSE(ui.IsShowing("PickGrade/Error"));
   KeepShot(ui, "accounts-grade");
   ui.Tap("PickGrade/ContinueButton");
   for (const char* card : {"Interest104", "Interest102", "Interest101", "Interest102"}) ui.Tap(card);
@@ -77,6 +83,7 @@ TEST_F(AccountsJourney, TheEmailPageSaysWhatIsMissingAndKeepsWhatWasTyped) {
   ui.PressKey(Qt::Key_Return);
   EXPECT_TRUE(ui.IsShowing("FormatError"));
   ui.Type("SignUpEmail/EmailField", kEmail);
+  EXPECT_FALSE(ui.IsShowing("FormatError"));
   ui.Tap("SignUpEmail/TermsToggle");
   KeepShot(ui, "accounts-terms");
   ui.Tap("TermsNoButton");
@@ -103,6 +110,46 @@ TEST_F(AccountsJourney, WithoutADefaultChildTheNameEntryMakesTheFirst) {
   ReachHome(ui);
   EXPECT_EQ(LastBody("POST /player")["nickname"], "Leo");
   EXPECT_EQ(LastBody("POST /player")["grade"], 3);
+}
+
+TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndReportsALongStripsScroll) {
+  server.SetConfig("DefaultPlayerCreate", 0);
+  QJsonArray avatars;
+  for (int i = 0; i < 24; ++i) {
+    avatars.append(QJsonObject{{"Name", "Emma"}, {"ImagePath", "Brenzo/Avatars/Nookwise - Avatar A"}});
+  }
+  settings["Avatars"] = avatars;
+  Launch();
+  ChooseInOnboarding(ui, 3, "math");
+  RegisterInOnboarding(ui, kEmail);
+  ui.WaitUntilTappable("AvatarSelection/NameField");
+  EXPECT_EQ(RequestCount("POST /player"), 0);
+  for (int swipe = 0; swipe < 5; ++swipe) {
+    ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.9, 0.5}, {0.8, 0.5}, {0.7, 0.5}, {0.4, 0.5}, {0.05, 0.5}});
+  }
+  EXPECT_EQ(device.EventNames().count("PickAvatar_scroll"), 1);
+}
+
+TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAndIsReportedOnce) {
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  ui.Wait(15);
+  EXPECT_FALSE(device.LastEvent("GetStarted_scroll"));
+  ui.Wait(6);
+  EXPECT_EQ(device.EventNames().count("GetStarted_scroll"), 1);
+}
+
+TEST_F(AccountsJourney, AnOlderPageRecordGivesCardsInTheDevicesLanguage) {
+  device.facts.locale = "sv-SE";
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  const auto page = ReadRecord<PageData>(
+      R"({"Data":[{"interestid":7,"subjectId":2,"languages":{"en_us":{"text":"Cats"},"sv":{"text":"Katter"}}}]})",
+      JsonReader::Engine);
+  const auto* cards = Create<OnboardingPageSettings>(LayerNode(Layer::Gate), page.value().Data);
+  EXPECT_TRUE(ui.ShowsText("Katter"));
+  EXPECT_EQ(cards->Cards().at(0)->Id, 7);
+  EXPECT_EQ(cards->Cards().at(0)->SubjectId, 2);
 }
 
 }  // namespace

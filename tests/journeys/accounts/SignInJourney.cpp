@@ -1,3 +1,5 @@
+#include "app/accounts/gate/BrenzoParentalControl.h"
+#include "app/accounts/sign-in/BrenzoRegistration.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
 
 namespace brenzo {
@@ -153,6 +155,49 @@ TEST_F(AccountsJourney, TheGateOpensOnlyToADragOfTheRealSlider) {
   EXPECT_FALSE(ui.IsShowing("ChangePlayerButton"));
   OpenParents();
   ui.WaitFor("ChangePlayerButton");
+}
+
+TEST_F(AccountsJourney, AGateOpenedAgainJustAfterAPassAsksAgain) {
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  BrenzoParentalControl& gate = *BrenzoParentalControl::Instance();
+  int passes = 0;
+  gate.ShowParentalControl([] {}, {});
+  PassGate(ui);
+  gate.ShowParentalControl([&passes] { ++passes; }, {});
+  ui.Wait(2);
+  EXPECT_EQ(passes, 0);
+  PassGate(ui);
+  ui.Wait(1);
+  EXPECT_EQ(passes, 1);
+}
+
+TEST_F(AccountsJourney, TheInitialScreenLeadsThroughTheGateToThePagerAndTheSignIn) {
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  BrenzoRegistration::Instance()->NewUserGoToCreateAccountScreen(true);
+  ui.Tap("ParentCheckPanel/BackButton");
+  KeepShot(ui, "accounts-initial");
+  ui.Tap("InitialScreen/ParentButton");
+  PassGate(ui);
+  device.events.clear();
+  for (const QString page : {"LearningPage", "PlatformPage", "SafePage"}) {
+    ui.WaitFor(page);
+    KeepShot(ui, "frame-pager-" + page);
+    ui.Tap("GrownUpsPager/NextButton");
+  }
+  EXPECT_THAT(device.EventNames(),
+              testing::ElementsAre("SorryToInterruptScreen_1_reached", "FirstScreen_Btn_Parent",
+                                   "SorryToInterruptScreen_2_reached", "SorryToInterruptScreen_3_reached"));
+  EXPECT_EQ(device.events.back().Parameter("previous_screen"), "GrownUpScreen");
+
+  ui.Tap("InitialScreen/ParentButton");
+  PassGate(ui);
+  ui.WaitFor("LearningPage");
+  for (int page = 0; page < 3; ++page) ui.Tap("GrownUpsPager/NextButton");
+  ui.Tap("InitialScreen/AccountButton");
+  PassGate(ui);
+  ui.WaitUntilTappable("SigninScreen/LoginButton");
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ TEST_F(HomeJourney, TheHomeScreenComesUpWithoutRecommendationsOrAnIcon) {
   for (const char* route : {"/recommendation/game", "/files/pictures/*"}) {
     server.ClearFaults();
     server.Fail(route, 500);
-    LaunchToHome({.email = std::to_string(RequestCount("*")) + "@example.com", .children = {{}}});
+    SignIn({.email = std::to_string(RequestCount("*")) + "@example.com", .children = {{}}});
+    Launch();
+    // Only the missing reply is worth a word to the user.
+    if (QString(route).contains("recommendation")) ui.Tap("InfoScreen/CloseButton", 40);
+    ReachHome(ui);
     EXPECT_EQ(ui.Find<Picture>("CurrentGame").Source(), "Games/brenzobubbles");
   }
 }
