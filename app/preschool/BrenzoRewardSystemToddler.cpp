@@ -107,7 +107,8 @@ void BrenzoRewardSystemToddler::MainGameNow() {
   if (!_preschoolPanel.IsVisible()) return;
   _openingAlbum.Stop();
   _preschoolPanel.Hide();
-  SetCanvasShown(LearningCanvas(), true);
+  // The host game comes back now too, or the window would be empty behind the overlay.
+  RestoreCanvases();
   WorkingScreen().ShowFrozen();
   _game->DestroyCurrentShape();
   _game->ResetProgress();
@@ -117,7 +118,6 @@ void BrenzoRewardSystemToddler::MainGameNow() {
 
 void BrenzoRewardSystemToddler::EndVisit() {
   _ending.Stop();
-  RestoreCanvases();
   WorkingScreen().Release();
   CloseLearningUI();
   GiveReward(_rewardId, 0);

@@ -124,7 +124,7 @@ TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndRepor
   RegisterInOnboarding(ui, kEmail);
   ui.WaitUntilTappable("AvatarSelection/NameField");
   EXPECT_EQ(RequestCount("POST /player"), 0);
-  for (int swipe = 0; swipe < 5; ++swipe) {
+  for (int swipe = 0; swipe < 15; ++swipe) {
     ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.9, 0.5}, {0.8, 0.5}, {0.7, 0.5}, {0.4, 0.5}, {0.05, 0.5}});
   }
   EXPECT_EQ(device.EventNames().count("PickAvatar_scroll"), 1);
