@@ -34,8 +34,9 @@ install_missing_packages() {
 
 # build <folder> <sanitizers: ON or OFF> [<target>...]
 build() {
-  local folder=$1 sanitize=$2
+  local folder=$1 sanitize=$2 type=Release
   shift 2
-  [ -f "$folder/build.ninja" ] || cmake -B "$folder" -G Ninja -DBRENZO_SANITIZE="$sanitize"
+  [ "$sanitize" = ON ] && type=Debug
+  [ -f "$folder/build.ninja" ] || cmake -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRENZO_SANITIZE="$sanitize"
   cmake --build "$folder" --parallel "$(nproc)" -- "$@"
 }
