@@ -154,6 +154,7 @@ TEST_F(AccountsJourney, TheGateOpensOnlyToADragOfTheRealSlider) {
   ui.WaitUntilGone("ParentCheckPanel");
   EXPECT_FALSE(ui.IsShowing("ChangePlayerButton"));
   OpenParents();
+  EXPECT_TRUE(ui.Obstacle("VideoButton")) << "a tap now would open two screens at once";
   ui.WaitFor("ChangePlayerButton");
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/journey/CodingSteps.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/MathSteps.h"
+#include "tests/support/journey/TracingSteps.h"
 
 namespace brenzo {
 namespace {
@@ -64,6 +65,12 @@ void DoPuzzle(const Household& home) {
   ReachHome(home.ui);
 }
 
+void TraceLetter(const Household& home) {
+  home.ui.Tap("HomePanel/LearningButton");
+  TraceOnce(home.ui);
+  ReachHome(home.ui);
+}
+
 void BrowseVideos(const Household& home) {
   home.ui.Tap("VideoButton");
   home.ui.Tap("VideosList/BackButton");
@@ -109,6 +116,7 @@ std::vector<Errand> Errands() {
           {.name = "StartUp", .run = GoHome},
           {.name = "Math", .approach = GoHome, .run = DoSums},
           {.name = "Coding", .subject = "prog", .approach = GoHome, .run = DoPuzzle},
+          {.name = "Preschool", .subject = "preschool", .approach = GoHome, .run = TraceLetter},
           {.name = "Videos", .approach = GoHome, .run = BrowseVideos},
           {.name = "Renewal", .approach = GoHome, .run = ReadStatisticsWithAnOldToken},
           {.name = "Topic", .subject = "prog", .approach = GoToParents, .run = ChangeTopic},

@@ -8,6 +8,7 @@
 #include "tests/support/journey/CodingSteps.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/MathSteps.h"
+#include "tests/support/journey/TracingSteps.h"
 
 namespace brenzo {
 namespace {
@@ -95,6 +96,10 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
       } else if (canTap("NicknameField") || canTap("AvatarSelection/NameField")) {
         _toddler.Note("help with the name");
         ui.Type(canTap("NicknameField") ? "NicknameField" : "AvatarSelection/NameField", "Leo");
+      } else if (canTap("MainMenu/LettersButton")) {
+        _toddler.Note("help with a letter");
+        OpenShape(ui, "L");
+        TraceShape(ui, "L");
       } else if (canTap("CommandPanel/PlayButton") && ui.IsShowing("movechar")) {
         _toddler.Note("help with the puzzle");
         HelpWithPuzzle();
@@ -156,7 +161,8 @@ class RandomTaps : public FaultJourney, public testing::WithParamInterface<Sitte
 
 INSTANTIATE_TEST_SUITE_P(FaultJourney, RandomTaps,
                          testing::Values(Sitter{"Math", "math"}, Sitter{"Coding", "prog"},
-                                         Sitter{"Parents", "math", true}, Sitter{"FirstRun", nullptr, true}),
+                                         Sitter{"Preschool", "preschool"}, Sitter{"Parents", "math", true},
+                                         Sitter{"FirstRun", nullptr, true}),
                          testing::PrintToStringParamName());
 
 TEST_P(RandomTaps, BreakNothing) {
