@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "ANDROID_REVIEW_DONE",
                                     "ANDROID_SESSION_COUNT",
+                                    "AppHomeScreenJson",
                                     "ASA_DATA",
                                     "AvatarShown",
                                     "brenzo_baseSaved",
@@ -24,7 +25,9 @@ constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "brenzo_skippedSignup",
                                     "brenzo_termsAccepted",
                                     "brenzo_userId",
+                                    "BrenzoLastPlayLong",
                                     "BrenzoStatsDownloadedFirstTime",
+                                    "BrenzoTimesPlayed",
                                     "CAMEFROMPLANSCREEN",
                                     "COM_FREQ",
                                     "crossPromotionActive",
@@ -42,6 +45,7 @@ constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "GameRecommendVersionpref",
                                     "GENERIC_SUBJECT",
                                     "GiveUpClicked",
+                                    "Homescreen_scroll",
                                     "HomeScreenGames",
                                     "Music",
                                     "NAMESCREEN",
@@ -62,9 +66,14 @@ constexpr const char* kAppKeys[] = {"allSubtopicsData",
                                     "sessionsWithoutCrossPromotion",
                                     "TutIndex"};
 
-// These are followed by the id of a player or of a shop series, or by a name of the bubble game's.
-constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel", "brenzo_QuestionsSeenInLevel",
-                                           "brenzo_SubtopicBeforeTutorial", "BrenzoReward-", "bubbles_"};
+// These are followed by the id of a player or of a shop series, or by a name of the bubble game's or the rate prompt's.
+constexpr const char* kAppKeyPrefixes[] = {"brenzo_CurrentProgrammingLevel",
+                                           "brenzo_QuestionsSeenInLevel",
+                                           "brenzo_SubtopicBeforeTutorial",
+                                           "brenzoavatar_",
+                                           "BrenzoReward-",
+                                           "bubbles_",
+                                           "RatePrompt_"};
 
 }  // namespace
 
