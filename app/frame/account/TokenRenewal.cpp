@@ -6,6 +6,14 @@
 #include "sdk/manager/BrenzoDLLManager.h"
 
 namespace brenzo {
+namespace {
+
+bool IsRefusal(const Failure& failure) {
+  constexpr int kFirstServerError = 500;
+  return failure.status >= Failure::kBadRequest && failure.status < kFirstServerError;
+}
+
+}  // namespace
 
 void TokenRenewal::Renew(Callback onSuccess, Callback onFailure) {
   _callers.push_back({std::move(onSuccess), std::move(onFailure)});
@@ -44,8 +52,9 @@ void TokenRenewal::LogIn() {
                    Succeed(reply);
                  })
       .OnFailure(this, [this, restoreOverlay](const Failure& failure) {
-        if (failure.status != 0) return Fail();
-        // A lost connection says nothing about the account, so it must not cost the family their sign-in.
+        if (IsRefusal(failure)) return Fail();
+        // A lost connection or a backend in trouble says nothing about the account, so it must not cost the family
+        // their sign-in.
         restoreOverlay();
         AskToLogIn();
       });

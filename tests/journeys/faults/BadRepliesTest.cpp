@@ -162,5 +162,18 @@ TEST_P(BadReplies, StrandNobodyAndLoseNothing) {
   }
 }
 
+TEST_F(FaultJourney, AnOutageDuringARenewalSignsNobodyOut) {
+  LaunchToHome();
+  Prefs().SetInt(kProgressKey, kProgress);
+  server.ExpireAccessTokens();
+  server.Fail("/refresh/token", 500);
+  server.Fail("/login", 500, backend::kOnce);
+  ui.Tap("VideoButton");
+  ui.Tap("PopUp/ButtonOne");
+  ui.Tap("PopUp/ButtonOne");
+  ui.WaitFor("VideosList");
+  EXPECT_EQ(Prefs().GetInt(kProgressKey), kProgress);
+}
+
 }  // namespace
 }  // namespace brenzo
