@@ -4,7 +4,6 @@
 
 #include "app/frame/notices/BrenzoPopUp.h"
 #include "app/services/analytics/AnalyticsHandler.h"
-#include "app/services/audio/BrenzoAudioManager.h"
 
 namespace brenzo {
 
@@ -40,7 +39,5 @@ void ShowNotice(const Owner* owner, const QString& keyOrText, Action onOk) {
 void LogVisitorEvent(EventName event, const EventParameters& parameters) {
   Analytics().LogOnBoardingBrenzoEvent(event, parameters);
 }
-
-void PlayClick() { Audio().Play("buttonclick"); }
 
 }  // namespace brenzo

@@ -25,6 +25,4 @@ void ShowNotice(const Owner* owner, const QString& keyOrText, Action onOk = {});
 // An analytics event from a user who may have no account yet.
 void LogVisitorEvent(EventName event, const EventParameters& parameters = {});
 
-void PlayClick();
-
 }  // namespace brenzo

@@ -106,7 +106,7 @@ Routine BrenzoParentalControl::Fail() {
 void BrenzoParentalControl::BackClicked() {
   // An outcome that is on its way will call back by itself.
   if (_confirmed) return;
-  PlayClick();
+  Audio().Play("buttonclick");
   LeaveLearningUI();
   RunIfSet(_savedFailAction);
   parentPanelGO.Hide();

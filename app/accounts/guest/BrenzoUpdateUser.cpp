@@ -5,6 +5,7 @@
 #include "app/frame/notices/BrenzoErrorHandler.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/services/BrenzoConstants.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "sdk/manager/facades/UserInterface.h"
 
 namespace brenzo {
@@ -37,7 +38,7 @@ void BrenzoUpdateUser::SetLoading(bool loading) {
 }
 
 void BrenzoUpdateUser::SignupUser() {
-  PlayClick();
+  Audio().Play("buttonclick");
   _finishedUpdatingUser = false;
   WorkingScreen().ToggleWorkingScreen(true);
   UserInterface::GetInstance().SignupUpdate(

@@ -4,6 +4,7 @@
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/frame/notices/FailNotice.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
 namespace brenzo {
@@ -21,7 +22,7 @@ void ForgotPasswordPanel::Open(const QString& email) {
   Root().Show();
   _forgotPasswordField.SetText(email);
   LogVisitorEvent(EventName::LoginScreen_forgotPasswordClk);
-  PlayClick();
+  Audio().Play("buttonclick");
 }
 
 void ForgotPasswordPanel::Close() {
@@ -30,11 +31,11 @@ void ForgotPasswordPanel::Close() {
   Root().Hide();
   Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::ForgotPasswordScreen);
   LogVisitorEvent(EventName::ForgotPasswordScreen_closeBtnClk);
-  PlayClick();
+  Audio().Play("buttonclick");
 }
 
 void ForgotPasswordPanel::ForgotPassword() {
-  PlayClick();
+  Audio().Play("buttonclick");
   if (!RequireText(_forgotPasswordField)) return;
   WorkingScreen().ToggleWorkingScreen(true);
   LogVisitorEvent(EventName::ForgotPasswordScreen_continueBtnClk, {{"email_id", _forgotPasswordField.Text()}});

@@ -16,6 +16,7 @@
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "sdk/core/Constants.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
@@ -109,7 +110,7 @@ void BrenzoPickPlayer::SelectPlayer() {
   BrenzoMathlab* parentsArea = BrenzoMathlab::Instance();
   BrenzoHomeGameScreen* home = BrenzoHomeGameScreen::Instance();
   if (!Sdk().GetPlayerIDOfIndex(_playerIndex) || !parentsArea || !home) return;
-  PlayClick();
+  Audio().Play("buttonclick");
   ForgetShownGrade();
   WorkingScreen().ToggleWorkingScreen(true);
   Sdk().SetCurrentPlayer(_playerIndex);
@@ -139,7 +140,7 @@ void BrenzoPickPlayer::EnterHomeAfterLogIn() {
 }
 
 void BrenzoPickPlayer::ClosePanel() {
-  PlayClick();
+  Audio().Play("buttonclick");
   Analytics().LogBrenzoEvent(EventName::ParentScreenChangePlayer_ContinueClk);
   RestoreChosenPlayerId();
   if (auto* parentsArea = BrenzoMathlab::Instance()) _playerIndex = parentsArea->SelectedPlayerIndex;
@@ -164,7 +165,7 @@ void BrenzoPickPlayer::NewPlayer() {
 }
 
 void BrenzoPickPlayer::AddPlayer() {
-  PlayClick();
+  Audio().Play("buttonclick");
   OpenEditor();
 }
 

@@ -17,6 +17,7 @@
 #include "app/parents/BrenzoMathlab.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 
 namespace brenzo {
 
@@ -86,7 +87,7 @@ void BrenzoPlayerCreator::RegisterPlayer() {
     Analytics().LogBrenzoEvent(EventName::SameNameScreen_Reached);
     return Frame().ShowSameNameQuestion();
   }
-  PlayClick();
+  Audio().Play("buttonclick");
   WorkingScreen().ToggleWorkingScreen(true);
   _editingPlayer ? UpdatePlayer() : CreatePlayer();
 }

@@ -19,6 +19,7 @@
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 #include "app/services/attribution/BrenzoVantor.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
 namespace brenzo {
@@ -74,7 +75,7 @@ void BrenzoRegistration::HideInitialScreen() {
 }
 
 void BrenzoRegistration::InitialSignIn() {
-  PlayClick();
+  Audio().Play("buttonclick");
   _signinScreen.Show();
 }
 
@@ -92,7 +93,7 @@ void BrenzoRegistration::NewUserGoToCreateAccountScreen(bool showParental) {
 
 void BrenzoRegistration::GoToCreateAccountScreen(bool showParentalControl, CompletionActions actions) {
   Completion() = std::move(actions);
-  PlayClick();
+  Audio().Play("buttonclick");
   _initialScreen.Hide();
   const Node screen = _createAccountScreen->Root();
   if (!showParentalControl) return screen.Show();
@@ -112,7 +113,7 @@ void BrenzoRegistration::ClearMarks() {
 }
 
 void BrenzoRegistration::OnAlreadyHaveAccount() {
-  PlayClick();
+  Audio().Play("buttonclick");
   BehindGate(Guard([this] {
     _signinScreen.Show();
     Analytics().LogBrenzoEvent(EventName::FirstScreen_Btn_Account);
@@ -144,7 +145,7 @@ void BrenzoRegistration::AlreadyHaveAccount() {
     LogVisitorEvent(EventName::LoginScreen_continueBtnClk, {{"entered_email", _emailFieldSignin.Text()}});
     Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::LoginScreen);
   }
-  PlayClick();
+  Audio().Play("buttonclick");
 }
 
 void BrenzoRegistration::LogIn(const QString& email, const QString& password, Action onSuccess) {

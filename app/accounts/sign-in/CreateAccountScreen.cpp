@@ -10,6 +10,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/analytics/AnalyticsHandler.h"
+#include "app/services/audio/BrenzoAudioManager.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "sdk/core/BrenzoError.h"
 #include "sdk/manager/BrenzoDLLManager.h"
@@ -55,7 +56,7 @@ bool CreateAccountScreen::CheckInputs() {
 
 void CreateAccountScreen::RegisterUser() {
   using namespace BrenzoErrorHandler;
-  PlayClick();
+  Audio().Play("buttonclick");
   if (!CheckInputs()) return;
   WorkingScreen().ToggleWorkingScreen(true);
   const QString email = _emailField.Text();

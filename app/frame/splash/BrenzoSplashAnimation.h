@@ -15,6 +15,8 @@ class BrenzoSplashAnimation : public Component {
     Start(Tween(kSeconds, Ease::Linear, [this](double progress) { Root().Set("progress", progress); }));
     After(kSeconds, std::move(onComplete));
   }
+  // Tells when the animation's clip is the current one. There is only the one, so that is at once.
+  void CheckForAnimationCOmpleted(const std::function<void(bool)>& onCurrent) const { onCurrent(true); }
 
  private:
   static constexpr double kSeconds = 2.5;

@@ -72,6 +72,7 @@ void BrenzoAudioManager::PlayVoice(const QString& sound, const QString& fullName
 void BrenzoAudioManager::StopVoiceOverSound(const QString& sound) {
   if (!PlaySound) return;
   PlaySoundEvent.Raise(sound);
+  if (sound.isEmpty()) return;
   const auto voice = _voiceOver.find(InCurrentLanguage(sound));
   if (voice == _voiceOver.end()) return Log::Warning("failed to find voice audio: " + sound);
   voice->second.source.Stop();
