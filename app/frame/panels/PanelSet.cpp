@@ -52,8 +52,11 @@ Node CreateQuestions(SubjectType type) {
 }  // namespace
 
 void PanelSet::SetBackgroundVisible(bool visible) {
-  if (!_background)
+  if (!_background) {
     _background = Node::Load("app/frame/splash/SplashBackground.qml", LayerNode(Layer::SplashBackground));
+    // The logo alone reaches the screen sooner.
+    FirstPicture().Then(this, [this](bool) { _background.Set("scenery", "sky"); });
+  }
   _background.SetVisible(visible);
 }
 

@@ -4,7 +4,8 @@ import Kit
 // What shows from the first picture until onboarding or the main menu covers it.
 Page {
     objectName: "BrenzoOnBoardingScreen"
-    scenery: "sky"
+    scenery: ""
+    color: Theme.pale(Theme.sky)
 
     Picture {
         anchors.centerIn: parent
