@@ -9,7 +9,7 @@ Page {
     TopBar { title: "The kit" }
     Flow {
         anchors { fill: parent; margins: Theme.margin; topMargin: 180 }
-        spacing: Theme.gap
+        spacing: Theme.portrait ? Theme.gap : Theme.smallGap
 
         Button { objectName: "Play"; text: "Play"; glyph: "play" }
         Button { objectName: "Learn"; text: "Learn"; tone: "sun" }
@@ -17,8 +17,8 @@ Page {
         Button { text: "Continue"; tone: "grape"; compact: true }
         Button { text: "Not now"; tone: "plain"; compact: true }
         Button { text: "Off"; compact: true; enabled: false }
-        Field { objectName: "Name"; glyph: "person"; placeholderText: "Name" }
-        Field { objectName: "Password"; glyph: "key"; placeholderText: "Password"; concealed: true; invalid: true }
+        Field { objectName: "Name"; width: Theme.columnWidth * 0.9; glyph: "person"; placeholderText: "Name" }
+        Field { objectName: "Password"; width: Theme.columnWidth * 0.9; glyph: "key"; placeholderText: "Password"; concealed: true; invalid: true }
         ErrorLabel { width: Theme.columnWidth; text: "That password is too short." }
         Toggle { objectName: "Terms"; text: "I accept" }
         LinkButton { text: "Forgot it?" }
