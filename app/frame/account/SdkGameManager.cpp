@@ -6,6 +6,7 @@
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "engine/device/Device.h"
 #include "sdk/core/Constants.h"
+#include "sdk/core/DateExtension.h"
 #include "sdk/storage/AppsGroupRecord.h"
 
 namespace brenzo {
@@ -86,7 +87,7 @@ void SdkGameManager::WriteRecord(const QString& email, const QString& password, 
                                     .refreshToken = GetRefreshToken(),
                                     .authToken = GetAuthorizationToken(),
                                     .gameName = GetGameName(),
-                                    .lastTimeUpdated = ThisDevice().Now().toString("M/d/yyyy h:mm:ss AP"),
+                                    .lastTimeUpdated = DateExtension::ToGeneralText(ThisDevice().Now()),
                                     .signout = signout});
 }
 

@@ -162,6 +162,8 @@ TEST_F(StartUpJourney, EveryAnswerToTheStoragePermissionLeadsOn) {
 TEST_F(StartUpJourney, ASignInIsTakenOverFromAnotherAppsRecordUntilThatSaysSignedOut) {
   UseSharedStorage();
   device.permissionGranted = true;
+  device.facts.locale = "en-GB";
+  device.now = QDateTime(QDate(2026, 2, 1), QTime(15, 4, 5));
   server.SeedFamily({.password = "secret-1", .children = {{}}});
   const auto writeRecord = [this](const BrenzoAndroidAppsGroupBody& record) {
     Files::Write(RecordPath(), BrenzoStringCipher::Encrypt(record.ToJson(), kPassPhrase).toUtf8());
@@ -171,6 +173,7 @@ TEST_F(StartUpJourney, ASignInIsTakenOverFromAnotherAppsRecordUntilThatSaysSigne
   ReachHome(ui);
   BrenzoAndroidAppsGroupBody record = SharedRecord();
   EXPECT_EQ(record.authToken, Secrets().Get("Auth_token"));
+  EXPECT_EQ(record.lastTimeUpdated, "01/02/2026 15:04:05");
   EXPECT_THAT(device.EventNames(), Contains("LoginSuccess"));
 
   record.signout = true;
