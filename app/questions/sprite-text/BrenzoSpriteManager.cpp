@@ -167,6 +167,7 @@ QString GetSpritePictureName(const QString& category, int categoryNumber, bool u
   auto& choices = PerRun<Choices>();
   const QString key = category + QString::number(categoryNumber);
   if (useUnique) {
+    // Unique pictures leave out the first, unless it is the only one: a blank would leave nothing to count.
     return category + QString::number(DrawNumber(std::min(2, count), count, choices.usedSpritesUnique[key]));
   }
   if (!choices.usedSprites.contains(key)) {
