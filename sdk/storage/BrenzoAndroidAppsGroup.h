@@ -23,7 +23,7 @@ class BrenzoAndroidAppsGroup {
 
   // Writes the record, if the shared folder is usable. A failure is logged.
   void CreateDirectory(const BrenzoAndroidAppsGroupBody& record);
-  // Writes it whatever the platform and its level.
+  // Writes it whatever the API level; off Android there is no folder to write to.
   void WriteDataOnFolder(const BrenzoAndroidAppsGroupBody& record);
   // Deletes the file; the folder stays.
   void DeleteAppsGroupFolder();
