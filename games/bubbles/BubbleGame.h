@@ -32,6 +32,10 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   void ShowOutcome();
   void AskForShots();
   bool BuyShots();
+  void ShowPacks();
+  void ShowPackProgress();
+  // Starts the series of one of the game's own coin packs.
+  void EarnPack(int index);
 
   // Listens for the end of one series, in place of any earlier one, and pays its coins before going on.
   void AwaitReward(const QString& rewardId, std::function<void()> then);
@@ -48,6 +52,7 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   Node _levelScreen = Find<Node>("LevelScreen");
   Node _wonDialog = Find<Node>("LevelWon");
   Node _outOfShotsDialog = Find<Node>("OutOfShots");
+  Node _packsDialog = Find<Node>("CoinPacks");
   Playfield* _playfield = nullptr;
 };
 
