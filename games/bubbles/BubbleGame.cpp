@@ -16,14 +16,6 @@ constexpr char kCoinShopPack[] = "gold";
 constexpr int kQuestionsBeforeLevel = 2;
 constexpr float kCoinsPerQuestion = 2;
 
-// The game's own packs. Their series pay nothing themselves: the game gives the pack once its series is complete.
-struct CoinPack {
-  const char* rewardId;
-  int questions;
-  int coins;
-};
-constexpr CoinPack kCoinPacks[] = {{"reward1", 4, 10}, {"reward2", 6, 20}, {"reward3", 8, 30}};
-
 TumblefenManager& Companion() {
   return TumblefenManager::Instance() ? *TumblefenManager::Instance() : *Create<TumblefenManager>();
 }

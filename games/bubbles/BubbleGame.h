@@ -15,6 +15,14 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   static constexpr int kExtraShots = 5;
   static constexpr int kExtraShotsPrice = 10;
 
+  // The game's own coin packs. Their series pay nothing themselves: the game gives the coins once a series is complete.
+  struct CoinPack {
+    const char* rewardId;
+    int questions;
+    int coins;
+  };
+  static constexpr CoinPack kCoinPacks[] = {{"reward1", 4, 10}, {"reward2", 6, 20}, {"reward3", 8, 30}};
+
   BubbleGame(const Node& parent, std::unique_ptr<LearningLayer> learning);
 
   // The level being played; nothing on the map.
