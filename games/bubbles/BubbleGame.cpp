@@ -12,7 +12,7 @@ namespace {
 constexpr char kLevelSeries[] = "compulsoryQuestions";
 constexpr char kReviveSeries[] = "reviveQuestions";
 // The ids of the coin shop's packs begin with it.
-constexpr char kCoinPack[] = "gold";
+constexpr char kCoinShopPack[] = "gold";
 constexpr int kQuestionsBeforeLevel = 2;
 constexpr float kCoinsPerQuestion = 2;
 
@@ -33,7 +33,18 @@ void BubbleGame::OnCreate() {
   _outOfShotsDialog.Set("extraShots", kExtraShots);
 
   _map.On("levelChosen", this, [this](const QVariantList& level) { AskForLevel(level[0].toInt()); });
-  OnTap("LevelMap/PurseButton", [this] { _learning->OpenShop(); });
+  QVariantList packs;
+  for (const CoinPack& pack : kCoinPacks)
+    packs.append(QVariantMap{{"questions", pack.questions}, {"coins", pack.coins}});
+  _packsDialog.Set("packs", packs);
+  _packsDialog.On("packChosen", this, [this](const QVariantList& pack) { EarnPack(pack[0].toInt()); });
+
+  OnTap("LevelMap/PurseButton", [this] { ShowPacks(); });
+  OnTap("CoinPacks/ClosePacksButton", [this] { _packsDialog.Hide(); });
+  OnTap("CoinPacks/CoinShopButton", [this] {
+    _packsDialog.Hide();
+    _learning->OpenShop();
+  });
   OnTap("LevelMap/GameParentsButton", [this] { _learning->ShowParentsPanel(); });
   OnTap("LevelScreen/LeaveLevelButton", [this] { ShowMap(); });
   OnTap("LevelWon/ToMapButton", [this] { ShowMap(); });
@@ -44,7 +55,7 @@ void BubbleGame::OnCreate() {
 
   // The shop starts its series itself, any number of them in one visit.
   _learning->RewardEvent().Subscribe(this, [this](const QString& rewardId, float coins) {
-    if (rewardId.startsWith(kCoinPack)) Earn(coins);
+    if (rewardId.startsWith(kCoinShopPack)) Earn(coins);
   });
   LearningUI().UIToggleEvent.Subscribe(this, [this](bool enabled) { SetPaused(enabled); });
   ShowMap();
@@ -63,7 +74,10 @@ void BubbleGame::SetPaused(bool paused) {
   // The game is not drawn before its first turn; from then on it stays behind the questions.
   if (!paused) Root().Show();
   Root().Set("paused", paused);
-  if (paused) _playfield->FinishShot();
+  if (paused)
+    _playfield->FinishShot();
+  else
+    ShowPackProgress();
 }
 
 void BubbleGame::ShowMap() {
@@ -77,7 +91,7 @@ void BubbleGame::ShowMap() {
   _map.Set("levels", levels);
   ShowCoins();
   _map.Show();
-  for (const Node& other : {_levelScreen, _wonDialog, _outOfShotsDialog}) other.Hide();
+  for (const Node& other : {_levelScreen, _wonDialog, _outOfShotsDialog, _packsDialog}) other.Hide();
 }
 
 void BubbleGame::AskForLevel(int level) {
@@ -93,7 +107,7 @@ void BubbleGame::StartLevel(int level) {
   _levelScreen.Set("number", level + 1);
   _levelScreen.Set("scenery", _levels[level].scenery);
   _levelScreen.Show();
-  for (const Node& other : {_map, _wonDialog, _outOfShotsDialog}) other.Hide();
+  for (const Node& other : {_map, _wonDialog, _outOfShotsDialog, _packsDialog}) other.Hide();
 }
 
 void BubbleGame::ShowOutcome() {
@@ -123,6 +137,30 @@ bool BubbleGame::BuyShots() {
   _outOfShotsDialog.Hide();
   ShowCoins();
   return true;
+}
+
+void BubbleGame::ShowPacks() {
+  ShowPackProgress();
+  _packsDialog.Show();
+}
+
+void BubbleGame::ShowPackProgress() {
+  QVariantList answered;
+  for (const CoinPack& pack : kCoinPacks) answered.append(_learning->QuestionsAnswered(pack.rewardId));
+  _packsDialog.Set("answered", answered);
+}
+
+void BubbleGame::EarnPack(int index) {
+  if (LearningUI().IsEnabled() || index < 0 || index >= std::ssize(kCoinPacks)) return;
+  const CoinPack& pack = kCoinPacks[index];
+  Companion().canGetExtraCoins = true;
+  AwaitReward(pack.rewardId, [this, coins = pack.coins] {
+    if (!std::exchange(Companion().canGetExtraCoins, false)) return;
+    SavedGame::AddCoins(coins);
+    ShowCoins();
+    ShowPackProgress();
+  });
+  _learning->StartShopQuestions(pack.rewardId, pack.questions, 0);
 }
 
 void BubbleGame::AwaitReward(const QString& rewardId, std::function<void()> then) {

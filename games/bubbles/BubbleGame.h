@@ -15,6 +15,14 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   static constexpr int kExtraShots = 5;
   static constexpr int kExtraShotsPrice = 10;
 
+  // The game's own coin packs. Their series pay nothing themselves: the game gives the coins once a series is complete.
+  struct CoinPack {
+    const char* rewardId;
+    int questions;
+    int coins;
+  };
+  static constexpr CoinPack kCoinPacks[] = {{"reward1", 4, 10}, {"reward2", 6, 20}, {"reward3", 8, 30}};
+
   BubbleGame(const Node& parent, std::unique_ptr<LearningLayer> learning);
 
   // The level being played; nothing on the map.
@@ -32,6 +40,10 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   void ShowOutcome();
   void AskForShots();
   bool BuyShots();
+  void ShowPacks();
+  void ShowPackProgress();
+  // Starts the series of one of the game's own coin packs.
+  void EarnPack(int index);
 
   // Listens for the end of one series, in place of any earlier one, and pays its coins before going on.
   void AwaitReward(const QString& rewardId, std::function<void()> then);
@@ -48,6 +60,7 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   Node _levelScreen = Find<Node>("LevelScreen");
   Node _wonDialog = Find<Node>("LevelWon");
   Node _outOfShotsDialog = Find<Node>("OutOfShots");
+  Node _packsDialog = Find<Node>("CoinPacks");
   Playfield* _playfield = nullptr;
 };
 

@@ -16,5 +16,6 @@ Item {
     LevelScreen { objectName: "LevelScreen"; coins: game.coins; visible: false }
     LevelWon { objectName: "LevelWon"; visible: false }
     OutOfShots { objectName: "OutOfShots"; coins: game.coins; visible: false }
+    CoinPacks { objectName: "CoinPacks"; visible: false }
     Blocker { visible: game.paused }
 }

@@ -23,6 +23,14 @@ class BrenzoLearningLayer : public LearningLayer {
       rewards->StartReviveQuestions(rewardId, goal, current, coinsPerQuestion);
   }
 
+  void StartShopQuestions(const QString& rewardId, int questions, float coins) override {
+    if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->StartShopQuestions(rewardId, questions, coins);
+  }
+
+  int QuestionsAnswered(const QString& rewardId) const override {
+    return BrenzoRewardSystem::GetQuestionsAnswered(rewardId);
+  }
+
   void OpenShop() override {
     if (auto* companion = TumblefenManager::Instance()) companion->OpenShop();
   }

@@ -17,6 +17,10 @@ class LearningLayer {
   virtual Event<QString, float>& RewardEvent() = 0;
   virtual void StartCompulsoryQuestions(const QString& rewardId, int questions, float coinsPerQuestion) = 0;
   virtual void StartReviveQuestions(const QString& rewardId, float goal, float current, float coinsPerQuestion) = 0;
+  // A series that goes on where the last one with this id was left.
+  virtual void StartShopQuestions(const QString& rewardId, int questions, float coins) = 0;
+  // The right answers kept towards the series with this id.
+  virtual int QuestionsAnswered(const QString& rewardId) const = 0;
   virtual void OpenShop() = 0;
   // Leaves the game for the app's home screen.
   virtual void ShowParentsPanel() = 0;

@@ -24,6 +24,10 @@ struct FakeLearningLayer : LearningLayer {
   void StartReviveQuestions(const QString& id, float goal, float current, float coins) override {
     Open(QString("%1 %2 to %3 by %4").arg(id).arg(current).arg(goal).arg(coins));
   }
+  void StartShopQuestions(const QString& id, int questions, float coins) override {
+    Open(QString("%1 %2 for %3").arg(id).arg(questions).arg(coins));
+  }
+  int QuestionsAnswered(const QString& id) const override { return answered.value(id); }
   void OpenShop() override { Open("shop"); }
   void ShowParentsPanel() override { Open("parents"); }
 
@@ -38,6 +42,7 @@ struct FakeLearningLayer : LearningLayer {
 
   Event<QString, float> rewards;
   QStringList calls;
+  QMap<QString, int> answered;
   bool skipsCompulsory = true;
 };
 
@@ -126,11 +131,42 @@ TEST_F(BubbleShooter, MoreShotsAreEarnedOrBought) {
 
 TEST_F(BubbleShooter, TheMapLeadsToTheShopAndTheParents) {
   ui.Tap("PurseButton");
+  ui.Tap("CoinShopButton");
   learning->Finish("goldsmall", 30);
   learning->Finish("goldlarge", 300);
   EXPECT_EQ(ui.Text("PurseCoins"), "330");
+  EXPECT_FALSE(ui.IsShowing("CoinPacks"));
   ui.Tap("GameParentsButton");
   EXPECT_THAT(learning->calls, ElementsAre("shop", "parents"));
+}
+
+TEST_F(BubbleShooter, TheGamesOwnPacksPayOnceTheirSeriesIsComplete) {
+  ui.Tap("PurseButton");
+  KeepShot(ui, "bubbles-coin-packs");
+  ui.Tap("Pack2");
+  EXPECT_THAT(learning->calls, ElementsAre("reward2 6 for 0"));
+
+  // Left early: nothing is paid, and the pack shows how far the child got.
+  learning->answered["reward2"] = 3;
+  LearningUI().Toggle(false);
+  EXPECT_EQ(ui.Text("Pack2/PackQuestions"), "3/6 questions");
+  EXPECT_EQ(ui.Text("Pack1/PackQuestions"), "4 questions");
+  EXPECT_EQ(SavedGame::Coins(), 0);
+
+  ui.Tap("Pack2");
+  learning->Finish("reward1", 0);
+  EXPECT_EQ(SavedGame::Coins(), 0) << "another pack's series";
+  learning->answered["reward2"] = 0;
+  learning->Finish("reward2", 0);
+  learning->Finish("reward2", 0);
+  EXPECT_EQ(SavedGame::Coins(), 20);
+  EXPECT_EQ(ui.Text("Pack1/PurseCoins"), "10");
+  EXPECT_EQ(ui.Text("Pack2/PackQuestions"), "6 questions");
+  EXPECT_FALSE(TumblefenManager::Instance()->canGetExtraCoins);
+
+  ui.Tap("Pack3");
+  EXPECT_TRUE(ui.Obstacle("ClosePacksButton")) << "the game holds still behind the questions";
+  EXPECT_THAT(learning->calls, ElementsAre("reward2 6 for 0", "reward2 6 for 0", "reward3 8 for 0"));
 }
 
 TEST_F(BubbleShooter, ShootsOneBubbleAtATimeAndRunsNoFrameAtRest) {

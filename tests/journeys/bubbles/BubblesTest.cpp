@@ -75,5 +75,18 @@ TEST_F(BubblesJourney, QuestionsEarnMoreShots) {
   EXPECT_EQ(ui.Text("LevelScreen/PurseCoins"), "0");
 }
 
+TEST_F(BubblesJourney, QuestionsEarnTheGamesOwnCoinPack) {
+  SignIn({.children = {{}}});
+  LaunchToMap();
+  ui.Tap("PurseButton");
+  ui.Tap("Pack1");
+  for (int question = 0; question < 4; ++question) AnswerQuestion(ui);
+  KeepShot(ui, "bubbles-journey-pack-paid");
+  ui.Tap("EndPanel/YesButton");
+  ui.WaitUntilTappable("ClosePacksButton");
+  EXPECT_EQ(ui.Text("LevelMap/PurseCoins"), "10");
+  EXPECT_EQ(ui.Text("Pack1/PackQuestions"), "4 questions");
+}
+
 }  // namespace
 }  // namespace brenzo::bubbles

@@ -32,6 +32,12 @@ CoinLedger::CoinLedger() {
 void CoinLedger::Open() { _expected = CoinsBesideStars(); }
 
 void CoinLedger::OnReward(const QString& id, float coins) {
+  for (const BubbleGame::CoinPack& pack : BubbleGame::kCoinPacks) {
+    if (id != pack.rewardId) continue;
+    ++_payments;
+    _expected += pack.coins;
+    return;
+  }
   if (coins == 0) return;
   ++_payments;
   EXPECT_GT(std::exchange(_unpaid[id], 0), 0) << id.toStdString() << " pays " << coins << " for no right answer";

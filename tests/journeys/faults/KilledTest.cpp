@@ -67,6 +67,7 @@ class FaultJourneyKilled : public FaultJourney {
         ReachHome(ui);
         EnterGame();
         ui.Tap("LevelMap/PurseButton");
+        ui.Tap("CoinPacks/CoinShopButton");
         while (true) {
           ui.Tap("ShopPanel/small");
           do earnOne();

@@ -100,6 +100,7 @@ TEST_F(MathJourney, ACoinPackIsResumedAfterARestartAndPaidOnce) {
   LaunchToGame();
   const int before = Purse();
   ui.Tap("LevelMap/PurseButton");
+  ui.Tap("CoinPacks/CoinShopButton");
   EXPECT_EQ(ui.Text("large/QuestionCountText"), "30 Questions");
   Hammer("ShopPanel/small", 3);
   for (const bool right : {true, true, false, true}) AnswerQuestion(ui, right);
@@ -110,6 +111,7 @@ TEST_F(MathJourney, ACoinPackIsResumedAfterARestartAndPaidOnce) {
 
   LaunchToGame();
   ui.Tap("LevelMap/PurseButton");
+  ui.Tap("CoinPacks/CoinShopButton");
   EXPECT_EQ(ui.Text("small/QuestionCountText"), "3/5 Questions");
   KeepShot(ui, "math-shop");
   ui.Tap("ShopPanel/small");
@@ -140,6 +142,7 @@ TEST_F(MathJourney, APackIsPaidWhenItsEndPanelIsLeftForTheMathlab) {
   LaunchToGame();
   Prefs().SetInt("BrenzoReward-goldsmall", 4);
   ui.Tap("LevelMap/PurseButton");
+  ui.Tap("CoinPacks/CoinShopButton");
   ui.Tap("ShopPanel/small");
   AnswerQuestion(ui);
   ui.Tap("EndPanel/MathlabButton");

@@ -107,6 +107,7 @@ TEST_F(ParentsJourney, TheMathLabLeadsFromASeriesOrTheShopToTheHomePanel) {
 
   ui.Tap("PlayButton");
   ui.Tap("LevelMap/PurseButton");
+  ui.Tap("CoinPacks/CoinShopButton");
   ui.Tap("ShopPanel/MathlabButton");
   ui.Tap("MathPanel/BackButton");
   ReachHome(ui);
