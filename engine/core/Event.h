@@ -27,13 +27,6 @@ class Event {
     }
   }
 
-  bool HasSubscribers() const {
-    for (const auto& subscription : _subscriptions) {
-      if (subscription->life.IsAlive()) return true;
-    }
-    return false;
-  }
-
   void Raise(const Arguments&... arguments) const {
     const auto subscriptions = _subscriptions;
     for (const auto& subscription : subscriptions) {

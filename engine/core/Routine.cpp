@@ -66,8 +66,4 @@ void NextFrame::await_suspend(Routine::Handle routine) const { MainLoop().Resume
 
 void EndOfFrame::await_suspend(Routine::Handle routine) const { MainLoop().ResumeAtEndOfFrame(Task::Suspend(routine)); }
 
-Routine Until(std::function<bool()> condition) {
-  while (!condition()) co_await NextFrame();
-}
-
 }  // namespace brenzo

@@ -3,7 +3,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -104,8 +103,5 @@ struct NextFrame : std::suspend_always {
 struct EndOfFrame : std::suspend_always {
   void await_suspend(Routine::Handle routine) const;
 };
-
-// Tests the condition now and then once a frame. It keeps frames running, so prefer an Event for a long wait.
-Routine Until(std::function<bool()> condition);
 
 }  // namespace brenzo

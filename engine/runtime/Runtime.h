@@ -17,8 +17,8 @@ struct RuntimeOptions {
   ProtectedStorage::KeyRing keyRing = ProtectedStorage::KeyRing::Avoid;
 };
 
-// One run of the app, screen aside. While it exists, MainLoop(), Prefs(), Secrets(), Web(), ThisDevice(), Setting()
-// and PerRun<T>() answer for it.
+// One run of the app, screen aside. While it exists, MainLoop(), Prefs(), Secrets(), Web(), ThisDevice(), Setting(),
+// PersistentDataPath() and PerRun<T>() answer for it.
 class Runtime {
  public:
   // The device must outlive the runtime.

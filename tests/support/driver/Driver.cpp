@@ -179,10 +179,8 @@ void Driver::ScrollTo(const QString& path) {
   Step();
 }
 
-QImage Driver::Screenshot() { return Window()->grabWindow(); }
-
 void Driver::Shot(const QString& pngFile) {
-  if (!Screenshot().save(pngFile, "PNG")) throw DriverError("cannot write " + pngFile);
+  if (!Window()->grabWindow().save(pngFile, "PNG")) throw DriverError("cannot write " + pngFile);
 }
 
 }  // namespace brenzo

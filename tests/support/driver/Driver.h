@@ -75,7 +75,6 @@ class Driver : public Pacer {
   void PressKey(Qt::Key key);
   // Scrolls the areas around the object until it is in view.
   void ScrollTo(const QString& path);
-  QImage Screenshot();
   void Shot(const QString& pngFile);
 
  private:

@@ -37,6 +37,8 @@ LogCapture::~LogCapture() {
   QStringList untaken = TakeFaults();
   untaken.removeDuplicates();
   for (const QString& fault : untaken) ADD_FAILURE() << fault.toStdString();
+  // A worker may still be in the middle of a line.
+  const std::lock_guard lock(mutex);
   lines.clear();
 }
 
