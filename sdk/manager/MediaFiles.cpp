@@ -35,10 +35,10 @@ QString BundlePath() { return PathIn(VoiceOverFolder(), BundleName()); }
 QString EarlierBundlePath() { return PathIn(PersistentDataPath(), BundleName()); }
 
 void DeleteFolder(const QString& path) {
-  Log::Info("path  " + path);
+  Log::Error("path  " + path);
   QDir folder(path);
   if (!folder.exists()) return;
-  Log::Info("exist:: ");
+  Log::Error("exist:: ");
   folder.removeRecursively();
 }
 

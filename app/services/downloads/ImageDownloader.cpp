@@ -18,7 +18,7 @@ ImageDownloader::ImageDownloader(const Picture& downloadedImage, const QString& 
   After(kDelaySeconds, [=, this] {
     const QString url = Sdk().GetImageUrl(type, subType, key);
     Downloads().LoadImage(this, url, GetVersion(url), [downloadedImage](const QImage& image) {
-      Log::Info("LoadImage:: CallBack()");
+      Log::Error("LoadImage:: CallBack()");
       if (!image.isNull()) downloadedImage.SetImage(image);
     });
   });

@@ -20,14 +20,14 @@ int VersionOf(const QString& json) {
   return ReadRecord<Versioned>(json, JsonReader::Engine).value_or(Versioned()).version;
 }
 
+}  // namespace
+
 QString PathOf(const QString& name) { return PersistentDataPath() + '/' + name; }
 
 std::optional<QString> StoredText(const QString& name) {
   const auto content = Files::IsPlainName(name) ? Files::Read(PathOf(name)) : std::nullopt;
   return content ? std::optional(QString::fromUtf8(*content)) : std::nullopt;
 }
-
-}  // namespace
 
 int GetJsonVersion(const QString& nameOrJson) { return VersionOf(StoredText(nameOrJson).value_or(nameOrJson)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "sdk/core/RecordJson.h"
 
@@ -13,6 +14,11 @@ namespace JsonFileCache {
 
 template <class T>
 using Callback = std::function<void(const T&)>;
+
+// Where the file of that name lies in the persistent data folder.
+QString PathOf(const QString& name);
+// The text of the stored file of that name; nothing when there is none or the name is not a plain file name.
+std::optional<QString> StoredText(const QString& name);
 
 // The top-level "version" of a JSON text, or of the stored file of that name; 0 when there is none.
 int GetJsonVersion(const QString& nameOrJson);

@@ -3,23 +3,15 @@
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/downloads/BrenzoDownloadHandler.h"
 #include "engine/network/Http.h"
-#include "engine/runtime/Environment.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace brenzo::LegacyScreens {
 namespace {
 
 using JsonFileCache::Parsing;
+using JsonFileCache::PathOf;
 
 QString FileNameOf(const QString& name) { return name + ".json"; }
-QString PathOf(const QString& fileName) { return PersistentDataPath() + '/' + fileName; }
-
-QString StoredText(const QString& fileName) {
-  if (!Files::IsPlainName(fileName)) return {};
-  return QString::fromUtf8(Files::Read(PathOf(fileName)).value_or(QByteArray()));
-}
-
 void StoreBuiltIn(const QString& name) {
   BrenzoDownloadHandler::WriteFileToDisk(PathOf(FileNameOf(name)), Resources::ReadText(name).value_or(""), {});
 }
@@ -42,11 +34,11 @@ void LoadHomeScreensData(const Callback<HomeScreenObj>& callback) {
 }
 
 void ReturnScreenObj(const QString& fileName, const Callback<ScreenObj>& callback) {
-  Parsing(callback)(StoredText(fileName));
+  Parsing(callback)(JsonFileCache::StoredText(fileName).value_or(""));
 }
 
 void ReturnScreenObj(const QString& fileName, const Callback<HomeScreenObj>& callback) {
-  Parsing(callback)(StoredText(fileName));
+  Parsing(callback)(JsonFileCache::StoredText(fileName).value_or(""));
 }
 
 void LoadScreensDataOnBoardingPageSpecific(const Callback<PageData>& callback, const QString& json) {
