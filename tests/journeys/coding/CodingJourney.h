@@ -11,10 +11,6 @@ namespace brenzo {
 
 class CodingJourney : public Journey {
  protected:
-  static constexpr char kSolution[] = "/v1/solution";
-  static constexpr char kQuestionSet[] = "POST /productservice/v1/question";
-  static constexpr char kSubtopicChange[] = "PUT /player/subtopic";
-
   CodingJourney();
 
   // Enters the game with a child at the first puzzle of that level, or else at its tutorial.
@@ -33,7 +29,6 @@ class CodingJourney : public Journey {
   // The texts of the program's lines.
   QStringList Lines() const;
   int LivesLeft() const;
-  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
   static BrenzoRewardSystem& Rewards() { return *BrenzoRewardSystem::Instance(); }
   static BrenzoQuestionsBase& Questions() { return *BrenzoQuestionsBase::Instance(); }
 

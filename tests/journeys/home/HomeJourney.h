@@ -13,7 +13,6 @@ class HomeJourney : public Journey {
  protected:
   static BrenzoHomeGameScreen& Home() { return *BrenzoHomeGameScreen::Instance(); }
 
-  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
   void WaitForEvent(const QString& event, double timeout = Driver::kDefaultTimeout) {
     if (!ui.Until([&] { return Count(event) > 0; }, timeout)) throw DriverError("no event " + event);
   }

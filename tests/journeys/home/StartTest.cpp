@@ -6,9 +6,6 @@
 namespace brenzo {
 namespace {
 
-constexpr char kQuestions[] = "POST /productservice/v1/question";
-constexpr char kSubtopicChange[] = "PUT /player/subtopic";
-
 TEST_F(HomeJourney, AReturningFamilySeesItsChildAndAccount) {
   LaunchToHome({.email = "ann@example.com", .children = {{.nickname = "Mia"}}});
   EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Mia");
@@ -40,7 +37,7 @@ TEST_F(HomeJourney, TheLearningButtonEndsInAQuestionAndReturnsToTheHomeScreen) {
     AnswerQuestion(ui);
     ui.Tap("EndPanel/YesButton");
     ui.WaitUntilTappable("HomePanel/LearningButton", 20);
-    EXPECT_EQ(RequestCount(kQuestions), series);
+    EXPECT_EQ(RequestCount(kQuestionSet), series);
   }
   EXPECT_TRUE(Home().IsLearningButtonCliked());
   EXPECT_TRUE(LearningUI().IsEnabled());
@@ -58,7 +55,7 @@ TEST_F(HomeJourney, ThePlayButtonHandsOverToTheHostGame) {
   EXPECT_FALSE(LearningUI().IsEnabled());
   EXPECT_FALSE(Home().IsLearningButtonCliked());
   EXPECT_EQ(LastBody("/question/progression")["grade"], 1);
-  EXPECT_EQ(RequestCount(kQuestions), 1);
+  EXPECT_EQ(RequestCount(kQuestionSet), 1);
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
   EXPECT_EQ(RequestCount("/asset/bundle"), 2);
   EXPECT_EQ(RequestCount("/files/voices/*"), 1);
@@ -69,7 +66,7 @@ TEST_F(HomeJourney, APreschoolChildNeedsOnlyTheTracingProgress) {
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
   EXPECT_EQ(LastBody("/tracing/progression")["playerID"], QString::number(family.playerIds[0]));
-  EXPECT_EQ(RequestCount("/player/subtopic") + RequestCount(kQuestions), 0);
+  EXPECT_EQ(RequestCount("/player/subtopic") + RequestCount(kQuestionSet), 0);
 }
 
 TEST_F(HomeJourney, AnUnavailableSubtopicIsChangedToTheFirstOne) {
@@ -77,7 +74,7 @@ TEST_F(HomeJourney, AnUnavailableSubtopicIsChangedToTheFirstOne) {
   server.Replace("GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
-  EXPECT_EQ(LastBody(kQuestions)["subtopic_id"], LastBody(kSubtopicChange)["subtopic_id"]);
+  EXPECT_EQ(LastBody(kQuestionSet)["subtopic_id"], LastBody(kSubtopicChange)["subtopic_id"]);
 }
 
 TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
@@ -85,7 +82,7 @@ TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
     const char* route;
     backend::Reply reply;
     int changes;
-  } cases[] = {{kQuestions, {.status = 500}, 0},
+  } cases[] = {{kQuestionSet, {.status = 500}, 0},
                {"/question/progression", {.body = R"({"questionprogressionlist": []})"}, 0},
                {"GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, 1}};
   LaunchToHome();

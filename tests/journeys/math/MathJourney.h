@@ -13,10 +13,6 @@ namespace brenzo {
 
 class MathJourney : public Journey {
  protected:
-  static constexpr char kSolution[] = "/v1/solution";
-  static constexpr char kQuestionSet[] = "POST /productservice/v1/question";
-  static constexpr char kSubtopicChange[] = "PUT /player/subtopic";
-
   MathJourney() {
     BrenzoRewardSystem::RewardEvent.Subscribe(
         &listener, [this](const QString& id, float coins) { paid.append(QString("%1 %2").arg(id).arg(coins)); });
@@ -54,7 +50,6 @@ class MathJourney : public Journey {
   static BrenzoRewardSystem& Rewards() { return *BrenzoRewardSystem::Instance(); }
   static Question Current() { return *BrenzoQuestionsBase::Instance()->CurrentQuestion; }
   static int Purse() { return Prefs().GetInt("bubbles_coins"); }
-  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
 
   backend::Family family;
   // Each payment as "<id> <coins>".

@@ -8,7 +8,6 @@ namespace brenzo {
 namespace {
 
 constexpr char kPutSubject[] = "PUT /player/subject";
-constexpr char kPutSubtopic[] = "PUT /player/subtopic";
 constexpr char kTopics[] = "/subject/description";
 constexpr char kStartOfTopic[] = "/subject/subtopic";
 
@@ -67,7 +66,7 @@ TEST_F(ParentsJourney, AChosenTopicIsSavedAndAskedNext) {
   LeaveParents();
   ui.Tap("LearningButton");
   AnswerQuestion(ui);
-  EXPECT_EQ(LastBody("/v1/solution")["subtopic_id"].toString(), subtopic);
+  EXPECT_EQ(LastBody(kSolution)["subtopic_id"].toString(), subtopic);
 }
 
 TEST_F(ParentsJourney, GoingBackNeverSendsAnotherSubjectsSubtopic) {
@@ -79,7 +78,7 @@ TEST_F(ParentsJourney, GoingBackNeverSendsAnotherSubjectsSubtopic) {
   OpenMathlab();
   ui.Tap("MathPanel/BackButton");
   ui.WaitUntilTappable("ParentScreen/BackButton");
-  EXPECT_EQ(RequestCount(kPutSubtopic), 0);
+  EXPECT_EQ(RequestCount(kSubtopicChange), 0);
 }
 
 TEST_F(ParentsJourney, GoingBackRepeatsItsRequestAfterARenewal) {
@@ -89,7 +88,7 @@ TEST_F(ParentsJourney, GoingBackRepeatsItsRequestAfterARenewal) {
   server.ExpireAccessTokens();
   ui.Tap("MathPanel/BackButton");
   ui.WaitUntilTappable("ParentScreen/BackButton");
-  const auto requests = server.Requests(kPutSubtopic);
+  const auto requests = server.Requests(kSubtopicChange);
   ASSERT_EQ(requests.size(), 2U);
   EXPECT_EQ(requests[0].body, requests[1].body);
   EXPECT_EQ(Count("MathLab_okBtnClk"), 1);
@@ -130,7 +129,7 @@ TEST_F(ParentsJourney, FailuresInTheMathLabAreNoDeadEnd) {
   ui.Tap("MathTab");
   ui.WaitUntilTappable("Topic0");
 
-  server.Fail(kPutSubtopic, 500);
+  server.Fail(kSubtopicChange, 500);
   ui.Tap("MathPanel/BackButton");
   DismissNotice();
   KeepShot(ui, "parents-mathlab-failed");

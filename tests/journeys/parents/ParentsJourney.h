@@ -14,8 +14,6 @@ class ParentsJourney : public Journey {
  protected:
   static constexpr char kStatistics[] = "/productservice/v1/statistics";
 
-  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
-
   void OpenParents() {
     ui.Tap("ParentsButton");
     PassGate(ui);

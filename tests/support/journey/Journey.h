@@ -11,6 +11,11 @@ namespace brenzo {
 // A fixture that taps the real app, on the test clock, against the real local backend.
 class Journey : public testing::Test {
  protected:
+  // Routes that several journeys count or read.
+  static constexpr char kSolution[] = "/v1/solution";
+  static constexpr char kQuestionSet[] = "POST /productservice/v1/question";
+  static constexpr char kSubtopicChange[] = "PUT /player/subtopic";
+
   Journey();
   ~Journey() override;
 
@@ -25,6 +30,8 @@ class Journey : public testing::Test {
   void EditStorage(const std::function<void()>& edit);
 
   int RequestCount(const std::string& route) const;
+  // How often the app has sent that analytics event.
+  int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
   // The JSON body of the newest request on a route.
   QJsonObject LastBody(const std::string& route) const;
 
