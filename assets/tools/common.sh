@@ -43,9 +43,11 @@ draw() {
   rsvg-convert "${@:2}" -o "$1" "$work/drawing.svg"
 }
 
-# encode OUT.mp4 ffmpeg-arguments...: H.264 and AAC that starts to play while it is still downloading.
+# encode OUT.mp4 ffmpeg-arguments...: VP9 and Opus that starts to play while it is still downloading. GStreamer's
+# base and good plugins decode these; H.264 or AAC would load its libav plugin and a hundred libraries behind it,
+# which stay in the app's memory after the video. Opus takes no 32 kHz.
 encode() {
   ffmpeg -nostdin -loglevel error -y -filter_complex_threads 1 "${@:2}" -threads 1 \
-    -c:v libx264 -preset superfast -crf 25 -pix_fmt yuv420p \
-    -c:a aac -aac_coder fast -b:a 64k -ar 32000 -movflags +faststart "$1"
+    -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -crf 36 -b:v 0 -pix_fmt yuv420p \
+    -c:a libopus -b:a 64k -ar 48000 -movflags +faststart "$1"
 }
