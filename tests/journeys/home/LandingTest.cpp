@@ -2,6 +2,7 @@
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/players/BrenzoPlayerCreator.h"
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/mascots/Mascots.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
@@ -97,7 +98,7 @@ TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   Prefs().SetInt("crossPromotionActive", 1);
   Prefs().SetInt("crossPromotionDisplayLimit", 5);
   Prefs().SetString("crossPromotionLink", "market://details?id=com.brenzo.rockets");
-  auto& promotion = *BrenzoCrossPromotion::Instance();
+  auto& promotion = *Frame().MenuScreen<BrenzoCrossPromotion>();
   promotion.CrossPromotionSettingsReceived(
       {{"imageLink", server.Url() + "/files/pictures/game-rockets.png"}, {"text", "Count down and lift off!"}});
 
