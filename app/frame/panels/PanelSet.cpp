@@ -119,13 +119,7 @@ void PanelSet::ShowLogin() {
 void PanelSet::LoadMainMenuPanels() {
   if (!HasMainMenu()) {
     _mainMenu = CreateMainMenu(_screenPlaces);
-    MenuScreen<BrenzoCrossPromotion>();
     MenuScreen<BrenzoShop>();
-    MenuScreen<BrenzoMathlab>();
-    MenuScreen<BrenzoUpdateUser>();
-    MenuScreen<BrenzoPickPlayer>();
-    MenuScreen<BrenzoPlayerCreator>();
-    MenuScreen<PasswordChecker>();
   }
   SetBackgroundVisible(false);
   UnloadRegistrationPanels();
