@@ -55,7 +55,8 @@ void BrenzoExample::AskShopQuestion() {
 }
 
 void BrenzoExample::OpenShop() {
-  if (auto* shop = Frame().MenuScreen<BrenzoShop>(); shop && MayAct()) shop->OpenShop();
+  if (!MayAct()) return;
+  if (auto* shop = Frame().MenuScreen<BrenzoShop>()) shop->OpenShop();
 }
 
 void BrenzoExample::BackToMathlab() {

@@ -117,10 +117,7 @@ void PanelSet::ShowLogin() {
 }
 
 void PanelSet::LoadMainMenuPanels() {
-  if (!HasMainMenu()) {
-    _mainMenu = CreateMainMenu(_screenPlaces);
-    MenuScreen<BrenzoShop>();
-  }
+  if (!HasMainMenu()) _mainMenu = CreateMainMenu(_screenPlaces);
   SetBackgroundVisible(false);
   UnloadRegistrationPanels();
 }

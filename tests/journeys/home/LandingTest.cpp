@@ -98,6 +98,7 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
 TEST_F(HomeJourney, TheHomeScreenComesUpAloneAndAScreenMadeLaterLiesWhereItAlwaysDid) {
   LaunchToHome();
   EXPECT_EQ(BrenzoCrossPromotion::Instance(), nullptr);
+  EXPECT_EQ(BrenzoShop::Instance(), nullptr);
   EXPECT_EQ(BrenzoMathlab::Instance(), nullptr);
   EXPECT_EQ(BrenzoUpdateUser::Instance(), nullptr);
   EXPECT_EQ(BrenzoPickPlayer::Instance(), nullptr);
