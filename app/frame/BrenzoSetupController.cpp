@@ -184,7 +184,7 @@ Routine BrenzoSetupController::WaitForPlayersSync() {
 
 void BrenzoSetupController::DownloadPlayerSubtopics() {
   isSyncing = false;
-  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->LoadQuestionOnHomeScreen();
+  if (auto* mathlab = MenuScreen<BrenzoMathlab>()) mathlab->LoadQuestionOnHomeScreen();
 }
 
 void BrenzoSetupController::FinishedDownloadingAndSavingSubtopics() { Log::Info("Player added successfully"); }

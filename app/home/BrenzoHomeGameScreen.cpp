@@ -13,6 +13,7 @@
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/rating/AndroidInAppRating.h"
 #include "app/home/rating/RatingPrompts.h"
+#include "app/parents/BrenzoMathlab.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
 #include "app/services/audio/BrenzoAudioManager.h"
@@ -56,14 +57,14 @@ BrenzoHomeGameScreen::BrenzoHomeGameScreen(const Node& parent)
 void BrenzoHomeGameScreen::OnCreate() {
   auto* landing = Create<HomeGameScreen>(KidsContent());
   _games = Create<RecommendedGames>(landing->GamesList());
-  _games->ShowMoreClicked.Subscribe(this, [this] { ShowMoreClicked.Raise(); });
+  _games->ShowMoreClicked.Subscribe(this, [this] { RaiseForParents(ShowMoreClicked); });
   _avatarSelection = Create<FirstPlayerEntry>(_homeGameScreen);
   _avatarSelection->PlayerSaved.Subscribe(this, [this] { UpdateScreen(); });
 
   Find<Button>("LearningButton").OnClick(this, &BrenzoHomeGameScreen::ClickOnLearningButton);
   Find<Button>("PlayButton").OnClick(this, &BrenzoHomeGameScreen::ClosePanel);
-  Find<Button>("ParentsButton").OnClick(this, [this] { ParentsButtonClicked.Raise(); });
-  Find<Button>("EditPlayerButton").OnClick(this, [this] { EditPlayerClicked.Raise(); });
+  Find<Button>("ParentsButton").OnClick(this, [this] { RaiseForParents(ParentsButtonClicked); });
+  Find<Button>("EditPlayerButton").OnClick(this, [this] { RaiseForParents(EditPlayerClicked); });
   OnUserScroll(Find<ScrollArea>("KidsScroll"), this, [this](QPointF position) { KidsScroll(position); });
 }
 
@@ -73,6 +74,11 @@ void BrenzoHomeGameScreen::OnStart() {
   if (Prefs().HasKey(BrenzoConstants::NAMESCREEN)) return;
   LogEvent(EventName::PickAvatar_reached);
   Prefs().SetString(BrenzoConstants::NAMESCREEN, "");
+}
+
+void BrenzoHomeGameScreen::RaiseForParents(const Event<>& event) {
+  Frame().MenuScreen<BrenzoMathlab>();
+  event.Raise();
 }
 
 void BrenzoHomeGameScreen::ShowPanel() {

@@ -42,7 +42,8 @@ class BrenzoHomeGameScreen : public Component, public Singleton<BrenzoHomeGameSc
   // True from the learning button until the play button, so also after the series has ended.
   bool IsLearningButtonCliked() const { return _startChain.IsLearning(); }
 
-  // ---- The parents' page. The parents' area puts its screen on ParentsPage and answers the events.
+  // ---- The parents' page. The parents' area puts its screen on ParentsPage and answers the events; the first event
+  // from a control of this screen makes it.
 
   Node ParentsPage() const { return Find("ParentsPage"); }
   Node KidsContent() const { return Find("KidsContent"); }
@@ -72,6 +73,7 @@ class BrenzoHomeGameScreen : public Component, public Singleton<BrenzoHomeGameSc
   void OnStart() override;
 
  private:
+  void RaiseForParents(const Event<>& event);
   void ShowPlayer(int avatarIndex);
   void EnterLearningUI();
   void KidsScroll(QPointF position);

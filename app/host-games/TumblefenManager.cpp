@@ -1,5 +1,6 @@
 #include "app/host-games/TumblefenManager.h"
 
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/Scenes.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
@@ -45,16 +46,16 @@ void TumblefenManager::AskShopQuestions(int count) {
 
 void TumblefenManager::OpenShop() {
   if (!MayAct()) return;
-  if (auto* shop = BrenzoShop::Instance()) shop->OpenShop();
+  if (auto* shop = Frame().MenuScreen<BrenzoShop>()) shop->OpenShop();
 }
 
 void TumblefenManager::BackToMathlab() {
   if (!MayAct()) return;
-  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+  if (auto* mathlab = Frame().MenuScreen<BrenzoMathlab>()) mathlab->ShowMathlabPanel();
 }
 
 void TumblefenManager::TestCrossPromotion() {
-  if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+  if (auto* promotion = Frame().MenuScreen<BrenzoCrossPromotion>()) promotion->TestCrossPromotion();
 }
 
 void TumblefenManager::TogglePlaying() {

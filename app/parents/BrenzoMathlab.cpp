@@ -48,8 +48,10 @@ Routine RestoreCodingLevel() {
 
 }  // namespace
 
-BrenzoMathlab::BrenzoMathlab(const Node& parent, BrenzoHomeGameScreen& home)
-    : Component("app/parents/BrenzoMathlab.qml", parent), _home(home), _homeGamesPanel(home.Root().Find("HomePanel")) {}
+BrenzoMathlab::BrenzoMathlab(const Node& parent)
+    : Component("app/parents/BrenzoMathlab.qml", parent),
+      _home(*BrenzoHomeGameScreen::Instance()),
+      _homeGamesPanel(_home.Root().Find("HomePanel")) {}
 
 void BrenzoMathlab::OnCreate() {
   _parentScreen = Create<ParentsScreen>(_home);
@@ -81,7 +83,7 @@ void BrenzoMathlab::ChangePlayer() {
 }
 
 void BrenzoMathlab::ChangePlayerPanel() {
-  auto* picker = BrenzoPickPlayer::Instance();
+  auto* picker = Frame().MenuScreen<BrenzoPickPlayer>();
   if (!picker) return;
   ReportFrom(Screen::HomeScreenParent, EventName::Parents_ChangePlayer);
   WorkingScreen().ToggleWorkingScreen(true);
@@ -100,7 +102,7 @@ void BrenzoMathlab::OpenUpdatePlayerPageFromStatistics() {
 
 void BrenzoMathlab::OpenUpdatePlayerPage() {
   Audio().Play("buttonclick");
-  if (auto* editor = BrenzoPlayerCreator::Instance()) editor->SetSubjectIndex(Account().CurrentSubject());
+  if (auto* editor = Frame().MenuScreen<BrenzoPlayerCreator>()) editor->SetSubjectIndex(Account().CurrentSubject());
   if (_parentScreen->Root().IsVisible()) {
     ReportFrom(Screen::HomeScreenParent, EventName::HomeScreen_Parents_EditPlayer);
   } else {
@@ -118,13 +120,13 @@ Routine BrenzoMathlab::WaitForPlayerDetails() {
 
 void BrenzoMathlab::OpenUpdatePlayerPageSuccess() {
   WorkingScreen().ToggleWorkingScreen(false);
-  auto* editor = BrenzoPlayerCreator::Instance();
+  auto* editor = Frame().MenuScreen<BrenzoPlayerCreator>();
   if (!editor) return;
   auto* questions = BrenzoQuestionsBase::Instance();
   if (questions && !Account().IsPreschoolSelected()) questions->ResetNextQuestion();
   DisableMathlabPanel();
   const auto loginWithNewPlayer = [] {
-    if (auto* picker = BrenzoPickPlayer::Instance()) picker->LoginWithNewPlayerFromMathlab();
+    if (auto* picker = Frame().MenuScreen<BrenzoPickPlayer>()) picker->LoginWithNewPlayerFromMathlab();
   };
   editor->StartCreatingNewPlayer(true, Sdk().GetCurrentPlayerGrade(), loginWithNewPlayer, [] {});
   SetPlayerGrade(MathlabHeader::kUnsetGrade);
@@ -164,7 +166,7 @@ Routine BrenzoMathlab::SaveQuestionsThenLoad() {
 }
 
 void BrenzoMathlab::UpdateMathlabPanel() {
-  Root().BringToFront();
+  Frame().BringToFrontOfMenu(Root());
   const int classroomType = GoogleClassroomType();
   if (classroomType >= BrenzoStatistics::kTeacher && !std::exchange(_googleClassroomTeacherFirstTime, true)) {
     return _statistics->ShowStatisticsPanel(_mathlabPanel->Header().Grade(), true, classroomType);

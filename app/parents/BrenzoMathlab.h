@@ -11,10 +11,10 @@ class MathlabPanel;
 class ParentsScreen;
 
 // The hub of the parents' area, and its one door for the rest of the app: the parents' screen, the math lab and the
-// statistics panel. Make it after the home screen, on which the parents' screen lies.
+// statistics panel. The main menu makes it on first use, after the home screen, on which the parents' screen lies.
 class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
  public:
-  BrenzoMathlab(const Node& parent, BrenzoHomeGameScreen& home);
+  explicit BrenzoMathlab(const Node& parent);
 
   // ---- The parents' screen
   // Fetches the current child's statistics and draws them. The reply hides the busy overlay.
@@ -43,7 +43,8 @@ class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
 
   // ---- The question panel
   void LoadQuestionOnHomeScreen();
-  void ShowLoadScreenForMathlab();
+  // Needs no parents' area: it only loads the math questions.
+  static void ShowLoadScreenForMathlab();
   void UpdateMathlabPanel();
 
   // Where the picker's carousel stood when it opened; it goes back there when it is closed without a choice.

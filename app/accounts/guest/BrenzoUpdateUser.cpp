@@ -2,6 +2,7 @@
 
 #include "app/accounts/forms/Forms.h"
 #include "app/accounts/guest/BrenzoBenefitsSignup.h"
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/notices/BrenzoErrorHandler.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/services/BrenzoConstants.h"
@@ -23,9 +24,10 @@ BrenzoUpdateUser::BrenzoUpdateUser(const Node& parent) : Component("app/accounts
 }
 
 void BrenzoUpdateUser::ShowScreen() {
-  if (!Instance()) return;
-  Instance()->Root().BringToFront();
-  Instance()->_updateUserPanel.Show();
+  auto* screen = Frame().MenuScreen<BrenzoUpdateUser>();
+  if (!screen) return;
+  Frame().BringToFrontOfMenu(screen->Root());
+  screen->_updateUserPanel.Show();
 }
 
 void BrenzoUpdateUser::SetFinishedUpdatingUser(bool finished) {

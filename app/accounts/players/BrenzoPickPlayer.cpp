@@ -107,7 +107,7 @@ void BrenzoPickPlayer::Step(int direction) {
 }
 
 void BrenzoPickPlayer::SelectPlayer() {
-  BrenzoMathlab* parentsArea = BrenzoMathlab::Instance();
+  BrenzoMathlab* parentsArea = Frame().MenuScreen<BrenzoMathlab>();
   BrenzoHomeGameScreen* home = BrenzoHomeGameScreen::Instance();
   if (!Sdk().GetPlayerIDOfIndex(_playerIndex) || !parentsArea || !home) return;
   Audio().Play("buttonclick");
@@ -172,7 +172,7 @@ void BrenzoPickPlayer::AddPlayer() {
 void BrenzoPickPlayer::OpenEditor() {
   ForgetShownGrade();
   if (auto* questions = BrenzoQuestionsBase::Instance()) questions->ResetNextQuestion();
-  if (auto* editor = BrenzoPlayerCreator::Instance()) {
+  if (auto* editor = Frame().MenuScreen<BrenzoPlayerCreator>()) {
     editor->StartCreatingNewPlayer(false, 0, _onLoginWithNewPlayer, _onFinishedDownloadingSubtopics);
   }
 }
@@ -180,7 +180,7 @@ void BrenzoPickPlayer::OpenEditor() {
 void BrenzoPickPlayer::LoginWithNewPlayerFromMathlab() {
   HidePanel();
   if (!BrenzoQuestionsBase::Instance()) Frame().LoadQuestionsPanel(Account().SubjectType());
-  if (auto* parentsArea = BrenzoMathlab::Instance()) parentsArea->ShowLoadScreenForMathlab();
+  BrenzoMathlab::ShowLoadScreenForMathlab();
 }
 
 }  // namespace brenzo

@@ -139,7 +139,7 @@ void BrenzoPlayerCreator::FetchAllPlayers() {
 }
 
 void BrenzoPlayerCreator::OnSuccessPlayerList() {
-  BrenzoMathlab* parentsArea = BrenzoMathlab::Instance();
+  BrenzoMathlab* parentsArea = Frame().MenuScreen<BrenzoMathlab>();
   BrenzoHomeGameScreen* home = BrenzoHomeGameScreen::Instance();
   if (!parentsArea || !home) return;
   parentsArea->UpdateAvatarFromParentScreen();

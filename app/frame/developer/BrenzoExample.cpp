@@ -1,5 +1,6 @@
 #include "app/frame/developer/BrenzoExample.h"
 
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "app/parents/BrenzoMathlab.h"
@@ -54,17 +55,18 @@ void BrenzoExample::AskShopQuestion() {
 }
 
 void BrenzoExample::OpenShop() {
-  if (auto* shop = BrenzoShop::Instance(); shop && MayAct()) shop->OpenShop();
+  if (!MayAct()) return;
+  if (auto* shop = Frame().MenuScreen<BrenzoShop>()) shop->OpenShop();
 }
 
 void BrenzoExample::BackToMathlab() {
   if (!MayAct()) return;
   Analytics().LogBrenzoEvent(EventName::GameMenuParentBtnClk);
-  if (auto* mathlab = BrenzoMathlab::Instance()) mathlab->ShowMathlabPanel();
+  if (auto* mathlab = Frame().MenuScreen<BrenzoMathlab>()) mathlab->ShowMathlabPanel();
 }
 
 void BrenzoExample::TestCrossPromotion() {
-  if (auto* promotion = BrenzoCrossPromotion::Instance()) promotion->TestCrossPromotion();
+  if (auto* promotion = Frame().MenuScreen<BrenzoCrossPromotion>()) promotion->TestCrossPromotion();
 }
 
 void BrenzoExample::SetCoins(float coins) {

@@ -1,5 +1,9 @@
 #include "app/frame/panels/PanelSet.h"
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
 #include "app/accounts/guest/BrenzoUpdateUser.h"
 #include "app/accounts/onboarding/DynamicOnBoardingManager.h"
 #include "app/accounts/password/PasswordChecker.h"
@@ -22,17 +26,31 @@
 namespace brenzo {
 namespace {
 
-// The main menu's screens, back to front. Each starts hidden.
-Node CreateMainMenu() {
+// The screens of the main menu that are made on first use, back to front over the home screen. Each has its place
+// from the start, as the stage has its layers, so one made late lies where it always did, and one that brought itself
+// to the front earlier stays there. Each starts hidden.
+template <class... Screens>
+struct ScreenOrder {
+  static constexpr int kCount = sizeof...(Screens);
+
+  template <class Screen>
+  static constexpr int IndexOf() {
+    constexpr std::array matches{std::is_same_v<Screen, Screens>...};
+    static_assert(std::ranges::count(matches, true) == 1, "a main menu's screen has one place");
+    return static_cast<int>(std::ranges::find(matches, true) - matches.begin());
+  }
+};
+
+using MenuScreens = ScreenOrder<BrenzoCrossPromotion, BrenzoShop, BrenzoMathlab, BrenzoUpdateUser, BrenzoPickPlayer,
+                                BrenzoPlayerCreator, PasswordChecker>;
+
+Node CreateMainMenu(std::vector<Node>& screenPlaces) {
   const Node menu = Node::Load("app/frame/panels/MainMenuPanel.qml", LayerNode(Layer::MenuPanels));
-  auto* home = Create<BrenzoHomeGameScreen>(menu);
-  Create<BrenzoCrossPromotion>(menu);
-  Create<BrenzoShop>(menu);
-  Create<BrenzoMathlab>(menu, *home);
-  Create<BrenzoUpdateUser>(menu);
-  Create<BrenzoPickPlayer>(menu);
-  Create<BrenzoPlayerCreator>(menu);
-  Create<PasswordChecker>(menu);
+  Create<BrenzoHomeGameScreen>(menu);
+  screenPlaces.clear();
+  for (int place = 0; place < MenuScreens::kCount; ++place) {
+    screenPlaces.push_back(Node::Load("app/frame/panels/MenuScreenPlace.qml", menu));
+  }
   return menu;
 }
 
@@ -99,33 +117,48 @@ void PanelSet::ShowLogin() {
 }
 
 void PanelSet::LoadMainMenuPanels() {
-  if (!HasMainMenu()) _mainMenu = CreateMainMenu();
+  if (!HasMainMenu()) _mainMenu = CreateMainMenu(_screenPlaces);
   SetBackgroundVisible(false);
   UnloadRegistrationPanels();
 }
 
 void PanelSet::LoadMainMenuShowCreatePlayer(Action loginWithNewPlayer, Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  BrenzoPlayerCreator::Instance()->ShowCreatePlayerScreen(std::move(loginWithNewPlayer),
-                                                          std::move(finishedDownloadingSubtopics));
+  MenuScreen<BrenzoPlayerCreator>()->ShowCreatePlayerScreen(std::move(loginWithNewPlayer),
+                                                            std::move(finishedDownloadingSubtopics));
 }
 
 void PanelSet::LoadMainMenuShowPickPlayer(bool cameFromMathlab, Action loginWithNewPlayer,
                                           Action finishedDownloadingSubtopics) {
   if (!HasMainMenu()) LoadMainMenuPanels();
-  BrenzoPickPlayer::Instance()->ShowPickPlayerPanel(cameFromMathlab, std::move(loginWithNewPlayer),
-                                                    std::move(finishedDownloadingSubtopics));
+  MenuScreen<BrenzoPickPlayer>()->ShowPickPlayerPanel(cameFromMathlab, std::move(loginWithNewPlayer),
+                                                      std::move(finishedDownloadingSubtopics));
 }
 
 void PanelSet::LoadMainMenuShowMathlab() {
   if (HasMainMenu()) {
-    BrenzoPlayerCreator::Instance()->HidePanel();
-    BrenzoPickPlayer::Instance()->HidePanel();
+    if (auto* editor = BrenzoPlayerCreator::Instance()) editor->HidePanel();
+    if (auto* picker = BrenzoPickPlayer::Instance()) picker->HidePanel();
   } else {
     LoadMainMenuPanels();
   }
-  BrenzoMathlab::Instance()->ShowLoadScreenForMathlab();
+  BrenzoMathlab::ShowLoadScreenForMathlab();
 }
+
+template <class Screen>
+Screen* PanelSet::MenuScreen() {
+  if (!HasMainMenu()) return nullptr;
+  if (Screen* live = Screen::Instance(); live && !live->Root().IsBeingDestroyed()) return live;
+  return Create<Screen>(_screenPlaces.at(MenuScreens::IndexOf<Screen>()));
+}
+
+template BrenzoCrossPromotion* PanelSet::MenuScreen();
+template BrenzoShop* PanelSet::MenuScreen();
+template BrenzoMathlab* PanelSet::MenuScreen();
+template BrenzoUpdateUser* PanelSet::MenuScreen();
+template BrenzoPickPlayer* PanelSet::MenuScreen();
+template BrenzoPlayerCreator* PanelSet::MenuScreen();
+template PasswordChecker* PanelSet::MenuScreen();
 
 void PanelSet::LoadQuestionsPanel(SubjectType type) {
   const BrenzoQuestionsBase* live = BrenzoQuestionsBase::Instance();

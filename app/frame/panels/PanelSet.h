@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "sdk/core/Enumerations.h"
 #include "sdk/manager/Callbacks.h"
@@ -25,6 +27,12 @@ class PanelSet : public Owner {
   void LoadMainMenuShowCreatePlayer(Action loginWithNewPlayer, Action finishedDownloadingSubtopics);
   void LoadMainMenuShowPickPlayer(bool cameFromMathlab, Action loginWithNewPlayer, Action finishedDownloadingSubtopics);
   void LoadMainMenuShowMathlab();
+  // The main menu's screen of that kind, made on first use so that a family pays for no screen it never opens. Null
+  // while there is no main menu. Those that only ask whether a screen is showing can take its Instance() instead.
+  template <class Screen>
+  Screen* MenuScreen();
+  // In front of the main menu's other screens.
+  static void BringToFrontOfMenu(const Node& screen) { screen.Parent().BringToFront(); }
 
   // Keeps a panel that serves that subject already. A new one is made at the end of the frame.
   void LoadQuestionsPanel(SubjectType type);
@@ -51,6 +59,7 @@ class PanelSet : public Owner {
   Node _background;
   Node _registration;
   Node _mainMenu;
+  std::vector<Node> _screenPlaces;
   Node _questions;
   Node _sameNameQuestion;
   RoutineHandle _creatingQuestions;

@@ -51,7 +51,7 @@ constexpr std::array<Step, TutorialManager::kStepCount> kSteps{{
 bool IsInSight() {
   const auto* home = BrenzoHomeGameScreen::Instance();
   const auto* editor = BrenzoPlayerCreator::Instance();
-  return !(home && home->IsAvatarSelectionShowing()) && editor && !editor->IsCreatePlayerPanelActive();
+  return !(home && home->IsAvatarSelectionShowing()) && !(editor && editor->IsCreatePlayerPanelActive());
 }
 
 }  // namespace

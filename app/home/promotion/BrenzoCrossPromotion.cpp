@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/games/GameIcon.h"
 #include "app/home/promotion/AdvertRule.h"
@@ -39,7 +40,7 @@ void BrenzoCrossPromotion::OpenCrossPromoPanel(bool) {
     std::erase_if(games, [](const PromotedGame& game) { return game.id == AppSession::GameName(); });
     Create<GamesContent>(tiles, games);
   }
-  Root().BringToFront();
+  Frame().BringToFrontOfMenu(Root());
   _crossPromotionPanel.Show();
 }
 
@@ -54,15 +55,17 @@ void BrenzoCrossPromotion::CrossPromotionSettingsReceived(const JsonValue& setti
 }
 
 void BrenzoCrossPromotion::DownloadedCrosspromotionAssetbundle(const AssetBundle& bundle) {
-  if (!Instance()) return;
-  if (std::ranges::count(bundle.allAssets, "CrossPromoAdvertisement", &BundleAsset::name) > 0) Instance()->MakeAdvert();
-  Instance()->ShowCrossPromotionPanel();
+  auto* promotion = Frame().MenuScreen<BrenzoCrossPromotion>();
+  if (!promotion) return;
+  if (std::ranges::count(bundle.allAssets, "CrossPromoAdvertisement", &BundleAsset::name) > 0) promotion->MakeAdvert();
+  promotion->ShowCrossPromotionPanel();
 }
 
 void BrenzoCrossPromotion::GenerateCrossPromotion() {
-  if (!Instance()) return;
-  Instance()->MakeAdvert();
-  Instance()->ShowCrossPromotionPanel();
+  auto* promotion = Frame().MenuScreen<BrenzoCrossPromotion>();
+  if (!promotion) return;
+  promotion->MakeAdvert();
+  promotion->ShowCrossPromotionPanel();
 }
 
 void BrenzoCrossPromotion::MakeAdvert() {
@@ -94,7 +97,7 @@ void BrenzoCrossPromotion::DisplayCrossPromotionGame() {
   const Node& advert = _crossPromotionAdvertisement;
   if (!advert || _crossPromotionImage.isNull()) return Log::Info("There is no cross-promotion advert to show");
   if (!advert.IsVisible()) _initialUIState = LearningUI().IsEnabled();
-  Root().BringToFront();
+  Frame().BringToFrontOfMenu(Root());
   advert.Show();
   LearningUI().Toggle(true);
   advert.Find<Button>("DownloadButton").SetText(LocaliseDownloadText());

@@ -33,7 +33,7 @@ void ParentsScreen::OnCreate() {
   Find<Button>("HelpButton").OnClick(_helpPanel, &HelpPage::HelpOpen);
   Find<Button>("PrivacyButton").OnClick(this, &ParentsScreen::PrivacyOpen);
   Find<Button>("ChangePasswordButton").OnClick(this, [] {
-    if (auto* screen = PasswordChecker::Instance()) screen->EnableChangePasswordScreen();
+    if (auto* screen = Frame().MenuScreen<PasswordChecker>()) screen->EnableChangePasswordScreen();
   });
 }
 

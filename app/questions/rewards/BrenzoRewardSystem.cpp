@@ -152,7 +152,7 @@ void BrenzoRewardSystem::AskNextQuestion() {
 }
 
 void BrenzoRewardSystem::GoToMathlab() {
-  auto* mathlab = BrenzoMathlab::Instance();
+  auto* mathlab = Frame().MenuScreen<BrenzoMathlab>();
   if (!mathlab) return;
   // No way leads from the math lab back to the series, so the child is paid now. This also plays the click.
   GiveUp();

@@ -57,7 +57,7 @@ void BrenzoShop::StartPack(const Pack& pack) {
 
 void BrenzoShop::GoToMathlab() {
   Audio().Play("buttonclick");
-  auto* mathlab = BrenzoMathlab::Instance();
+  auto* mathlab = Frame().MenuScreen<BrenzoMathlab>();
   if (!mathlab) return;
   MakeWayForMathlab();
   mathlab->ShowMathlabPanel();

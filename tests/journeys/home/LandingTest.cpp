@@ -1,10 +1,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
+#include "app/accounts/guest/BrenzoUpdateUser.h"
+#include "app/accounts/password/PasswordChecker.h"
+#include "app/accounts/players/BrenzoPickPlayer.h"
 #include "app/accounts/players/BrenzoPlayerCreator.h"
+#include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
 #include "app/home/mascots/Mascots.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
+#include "app/parents/BrenzoMathlab.h"
+#include "app/questions/shop/BrenzoShop.h"
 #include "engine/scene/Layers.h"
 #include "tests/journeys/home/HomeJourney.h"
 
@@ -89,6 +95,27 @@ TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   for (const char* control : {"GameButton", "VideoButton", "ParentsButton"}) ui.WaitUntilTappable(control);
 }
 
+TEST_F(HomeJourney, TheHomeScreenComesUpAloneAndAScreenMadeLaterLiesWhereItAlwaysDid) {
+  LaunchToHome();
+  EXPECT_EQ(BrenzoCrossPromotion::Instance(), nullptr);
+  EXPECT_EQ(BrenzoShop::Instance(), nullptr);
+  EXPECT_EQ(BrenzoMathlab::Instance(), nullptr);
+  EXPECT_EQ(BrenzoUpdateUser::Instance(), nullptr);
+  EXPECT_EQ(BrenzoPickPlayer::Instance(), nullptr);
+  EXPECT_EQ(BrenzoPlayerCreator::Instance(), nullptr);
+  EXPECT_EQ(PasswordChecker::Instance(), nullptr);
+
+  auto* promotion = Frame().MenuScreen<BrenzoCrossPromotion>();
+  promotion->OpenCrossPromoPanel();
+  const auto* parents = Frame().MenuScreen<BrenzoMathlab>();
+  const auto* shop = Frame().MenuScreen<BrenzoShop>();
+  EXPECT_EQ(Frame().MenuScreen<BrenzoCrossPromotion>(), promotion);
+  const auto place = [](const Component* screen) { return screen->Root().Parent().SiblingIndex(); };
+  EXPECT_GT(place(promotion), place(parents)) << "the promotion came to the front before the parents' area was made";
+  EXPECT_LT(place(shop), place(parents));
+  ui.WaitUntilTappable("CrossPromoPanel/BackButton");
+}
+
 TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   device.facts.locale = "sv-SE";
   LaunchToHome();
@@ -97,7 +124,7 @@ TEST_F(HomeJourney, TheAdvertShowsWhenGivenItsSettingsAndGivesTheScreenBack) {
   Prefs().SetInt("crossPromotionActive", 1);
   Prefs().SetInt("crossPromotionDisplayLimit", 5);
   Prefs().SetString("crossPromotionLink", "market://details?id=com.brenzo.rockets");
-  auto& promotion = *BrenzoCrossPromotion::Instance();
+  auto& promotion = *Frame().MenuScreen<BrenzoCrossPromotion>();
   promotion.CrossPromotionSettingsReceived(
       {{"imageLink", server.Url() + "/files/pictures/game-rockets.png"}, {"text", "Count down and lift off!"}});
 

@@ -124,11 +124,17 @@ TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
 
 TEST_F(ParentsJourney, TheStoreAndPrivacyAddressesOpenBehindTheGate) {
   LaunchToHome();
-  BrenzoHomeGameScreen::Instance()->ShowMoreClicked.Raise();
+  ASSERT_EQ(BrenzoMathlab::Instance(), nullptr) << "the parents' area is made for the first control that needs it";
+  ui.Tap("GameButton");
+  ui.WaitFor("GamesList");
+  for (int i = 0; i < 3; ++i) ui.Drag("GamesList/Scroll", {{0.5, 0.9}, {0.5, 0.8}, {0.5, 0.5}, {0.5, 0.1}});
+  ui.Tap("GamesList/ShowMoreButton");
   ui.WaitFor("ParentCheckPanel");
   EXPECT_TRUE(device.openedUrls.isEmpty());
   PassGate(ui);
   ASSERT_TRUE(ui.Until([&] { return !device.openedUrls.isEmpty(); }));
+  ui.Tap("GamesList/BackButton");
+  ui.WaitUntilTappable("ParentsButton");
   OpenParents();
   Press("PrivacyButton");
   EXPECT_EQ(device.openedUrls,
