@@ -12,7 +12,7 @@
 namespace brenzo {
 namespace {
 
-constexpr char kSolution[] = "/v1/toddler/solution";
+constexpr char kToddlerSolution[] = "/v1/toddler/solution";
 constexpr char kProgression[] = "/v1/tracing/progression";
 // Longer than any reward of these tests, with its return.
 constexpr double kLongWait = 25;
@@ -57,12 +57,12 @@ TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarr
   OpenShape(ui, "A");
   TraceShape(ui, "A", 0, 1);
   KeepShot(ui, "preschool-tracing");
-  EXPECT_EQ(RequestCount(kSolution), 0);
+  EXPECT_EQ(RequestCount(kToddlerSolution), 0);
   TraceShape(ui, "A", 1);
   ui.Wait(kLongWait);
   KeepShot(ui, "preschool-letter-reward");
 
-  EXPECT_EQ(LastBody(kSolution), (QJsonObject{{"subject", "preschool"},
+  EXPECT_EQ(LastBody(kToddlerSolution), (QJsonObject{{"subject", "preschool"},
                                               {"sub_subject", "ABC"},
                                               {"character", "A"},
                                               {"player_id", QString::number(family.playerIds[0])},
@@ -106,7 +106,7 @@ TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
   ui.WaitFor("Flower/Petal3");
   EXPECT_EQ(Voices(), (QStringList{"Number_3", "Number_count_01", "Number_count_02", "Number_3"}));
   EXPECT_EQ(Parameter("PreschoolNumSelScreen_Rew_Num", "toddler_sel_char"), "3");
-  EXPECT_EQ(LastBody(kSolution)["sub_subject"], "123");
+  EXPECT_EQ(LastBody(kToddlerSolution)["sub_subject"], "123");
 
   ui.Wait(6.3);
   EXPECT_TRUE(paid.isEmpty());
@@ -197,13 +197,13 @@ TEST_F(PreschoolJourney, ASubmissionIsRepeatedOnceAfterA401AndOtherwiseDropped) 
   TraceShape(ui, "L");
   ui.Tap("GameScreen/BackButton");
   ChooseShape(ui, "L");
-  EXPECT_EQ(RequestCount(kSolution), 2);
+  EXPECT_EQ(RequestCount(kToddlerSolution), 2);
   EXPECT_EQ(RequestCount(kProgression), 1);
 
-  server.Fail(kSolution, 500);
+  server.Fail(kToddlerSolution, 500);
   TraceShape(ui, "L");
   ui.WaitFor("ObjectButton");
-  EXPECT_EQ(RequestCount(kSolution), 3);
+  EXPECT_EQ(RequestCount(kToddlerSolution), 3);
   EXPECT_EQ(RequestCount(kProgression), 1);
 }
 
