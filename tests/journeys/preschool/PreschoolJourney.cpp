@@ -63,12 +63,12 @@ TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarr
   KeepShot(ui, "preschool-letter-reward");
 
   EXPECT_EQ(LastBody(kToddlerSolution), (QJsonObject{{"subject", "preschool"},
-                                              {"sub_subject", "ABC"},
-                                              {"character", "A"},
-                                              {"player_id", QString::number(family.playerIds[0])},
-                                              {"user_id", QString::number(family.userId)},
-                                              {"game_id", Frame().GetBrenzoSettings().BrenzoGameName},
-                                              {"language", "en_us"}}));
+                                                     {"sub_subject", "ABC"},
+                                                     {"character", "A"},
+                                                     {"player_id", QString::number(family.playerIds[0])},
+                                                     {"user_id", QString::number(family.userId)},
+                                                     {"game_id", Frame().GetBrenzoSettings().BrenzoGameName},
+                                                     {"language", "en_us"}}));
   EXPECT_EQ(ui.Text("ObjectName"), "pple");
   EXPECT_EQ(ui.Find<Picture>("ObjectPicture").Source(), "PreschoolObjImages/apple");
   EXPECT_EQ(sounds.count("ladybug_crawl"), 3);
