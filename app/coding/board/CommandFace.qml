@@ -27,7 +27,7 @@ Item {
         objectName: "Text"
         anchors { fill: parent; leftMargin: face.command.showsPicture ? face.pictureSize + Theme.smallGap : 0 }
         visible: face.command.showsLabel
-        text: face.command.label
+        text: face.command.showsLabel ? face.command.label : ""
         bold: true
         bestFit: true
         wrapMode: Text.NoWrap
