@@ -22,9 +22,9 @@ void CommandPanel::SetupCommandUI(CommandStyle style, CommandSet set) const {
   QVariantList faces;
   for (const Command command : CommandsOf(set))
     faces.append(FaceOf(command, style, set == CommandSet::Repeat ? "" : ArgumentOf(1)));
-  // Fresh buttons, even for the same commands.
-  Set("commands", QVariantList());
   Set("commands", faces);
+  // As good as new, even for the same commands.
+  for (const Command command : CommandsOf(set)) CommandButton(command).Set("lastCount", QString());
 }
 
 void CommandPanel::ShowProgram(const ProgramLines& lines, CommandStyle style, CommandSet set) const {

@@ -15,6 +15,8 @@ Item {
     // The repeat picker's question; it is open while there is one.
     property string asked
 
+    // The face of a command button that the puzzle does not use.
+    readonly property var unused: ({ name: "", label: "", showsLabel: false, showsPicture: false })
     readonly property var tones: ({
         right: "sky", up: "sun", left: "pink", down: "teal", forward: "sun", turnleft: "pink", turnright: "sky"
     })
@@ -103,21 +105,23 @@ Item {
         spacing: Theme.smallGap
 
         Repeater {
-            model: panel.commands
+            // Built with the panel, as many as the largest set has; a puzzle only gives them their faces.
+            model: 4
 
             Button {
                 id: button
 
-                required property var modelData
                 required property int index
+                readonly property var modelData: panel.commands[index] ?? panel.unused
                 // The count that the repeat picker last gave it.
                 property string lastCount
 
                 objectName: modelData.name
+                visible: index < panel.commands.length
                 width: (buttons.width + buttons.spacing) / buttons.columns - buttons.spacing
                 height: (buttons.height + buttons.spacing) / buttons.rowCount - buttons.spacing
                 enabled: !panel.full && panel.allows(objectName)
-                tone: panel.tones[modelData.name]
+                tone: panel.tones[modelData.name] ?? "plain"
                 text: modelData.label
                 showsText: false
                 onActivated: panel.commandPressed(index)

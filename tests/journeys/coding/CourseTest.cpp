@@ -65,6 +65,10 @@ TEST_F(CodingJourney, TheTutorialButtonReturnsToTheSamePuzzleAndPlace) {
   SolvePuzzle(ui);
   ReachPuzzle(ui);
   seen.append(Questions().CurrentQuestion->id);
+  // The counts that the picker gave belong to the puzzle before.
+  for (const Command command : CommandsOf(CommandSet::Repeat))
+    EXPECT_EQ(ui.Find("CommandButtonsPanel/" + NameOf(command)).Get("lastCount").toString(), "")
+        << NameOf(command).toStdString();
   ui.Tap("CommandButtonsPanel/up");
   KeepShot(ui, "coding-picker");
   ui.Tap("IndexPanel/DeleteChoice");
