@@ -51,12 +51,13 @@ Rectangle {
                     color: Theme.pale(Theme.tones[dialog.tone].face)
 
                     Repeater {
-                        // x, y and size, as fractions of the background.
-                        model: dialog.celebrates ? [[0.05, 0.52, 0.17], [0.17, 0.78, 0.11], [0.82, 0.7, 0.2], [0.72, 0.8, 0.1]] : []
+                        // x, y and size, as fractions of the background. Built with the dialog, they only show or hide.
+                        model: [[0.05, 0.52, 0.17], [0.17, 0.78, 0.11], [0.82, 0.7, 0.2], [0.72, 0.8, 0.1]]
 
                         Picture {
                             required property var modelData
 
+                            visible: dialog.celebrates
                             x: modelData[0] * scene.width
                             y: modelData[1] * scene.height
                             width: modelData[2] * scene.height
