@@ -24,7 +24,6 @@ class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
   QString GetAvatarSprite() const;
   Node KidsContent() const;
   // The home panel, with either of its pages.
-  Node HomeGamesPanel() const { return _homeGamesPanel; }
 
   // ---- Changing and editing the child
   void ChangePlayer();

@@ -18,7 +18,6 @@ Item {
     readonly property alias handle: handle
 
     signal dragBegan()
-    signal dragEnded()
 
     implicitWidth: Theme.columnWidth
     implicitHeight: Theme.childControl
@@ -74,7 +73,5 @@ Item {
             moveTo(mouse.x)
         }
         onPositionChanged: mouse => moveTo(mouse.x)
-        onReleased: slider.dragEnded()
-        onCanceled: slider.dragEnded()
     }
 }

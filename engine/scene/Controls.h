@@ -51,8 +51,6 @@ class Button : public Node {
   // A button that is switched off ignores taps but, unlike one that is not interactable, keeps its look.
   void SetSwitchedOn(bool on) const { Set("switchedOn", on); }
   void SetText(const QString& text) const { Set("text", text); }
-  // One of Theme.tones.
-  void SetTone(const QString& tone) const { Set("tone", tone); }
 };
 
 // Toggle and Choice.
@@ -73,7 +71,6 @@ class Field : public Node {
 
   QString Text() const { return Get("text").toString(); }
   void SetText(const QString& text) const { Set("text", text); }
-  void SetCharacterLimit(int limit) const { Set("maximumLength", limit); }
   bool IsConcealed() const { return Get("concealed").toBool(); }
   void SetConcealed(bool concealed) const { Set("concealed", concealed); }
   void SetInvalid(bool invalid) const { Set("invalid", invalid); }
@@ -83,10 +80,6 @@ class Field : public Node {
   }
   // Enter was pressed.
   void OnSubmit(const Owner* owner, std::function<void()> handler) const { On("accepted", owner, std::move(handler)); }
-  // Enter was pressed or the field was left.
-  void OnEndEdit(const Owner* owner, std::function<void()> handler) const {
-    On("editingFinished", owner, std::move(handler));
-  }
 };
 
 class Slider : public Node {
@@ -102,9 +95,6 @@ class Slider : public Node {
   void OnDragBegin(const Owner* owner, std::function<void()> handler) const {
     On("dragBegan", owner, std::move(handler));
   }
-  void OnDragEnd(const Owner* owner, std::function<void()> handler) const {
-    On("dragEnded", owner, std::move(handler));
-  }
 };
 
 class ScrollArea : public Node {
@@ -117,9 +107,6 @@ class ScrollArea : public Node {
   void OnScrolled(const Owner* owner, std::function<void(QPointF)> handler) const;
   void OnDragBegin(const Owner* owner, std::function<void()> handler) const {
     On("dragStarted", owner, std::move(handler));
-  }
-  void OnDragEnd(const Owner* owner, std::function<void()> handler) const {
-    On("dragEnded", owner, std::move(handler));
   }
 };
 

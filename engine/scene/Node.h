@@ -112,7 +112,6 @@ class Node {
   Routine MoveTo(QPointF position, double seconds, Ease ease = Ease::OutQuad) const;
   Routine RotateTo(double degrees, double seconds, Ease ease = Ease::OutQuad) const;
   Routine ScaleTo(double factor, double seconds, Ease ease = Ease::OutQuad) const;
-  Routine FadeTo(double opacity, double seconds, Ease ease = Ease::Linear) const;
 
   // ---- What a template declares itself. An unknown name is a fault.
 

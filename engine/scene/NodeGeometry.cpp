@@ -141,10 +141,4 @@ Routine Node::ScaleTo(double factor, double seconds, Ease ease) const {
       [](const Node& node, QPointF value) { node.SetScale(value.x(), value.y()); }, {factor, factor}, seconds, ease);
 }
 
-Routine Node::FadeTo(double opacity, double seconds, Ease ease) const {
-  return TweenValue<double>(
-      *this, [](const Node& node) { return node.Opacity(); },
-      [](const Node& node, double value) { node.SetOpacity(value); }, opacity, seconds, ease);
-}
-
 }  // namespace brenzo
