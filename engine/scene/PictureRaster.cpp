@@ -16,7 +16,10 @@
 namespace brenzo {
 namespace {
 
-constexpr int kCacheBytes = 6 << 20;
+// Small drawings repeat (cells, coins, hearts) and are kept; a large one is mostly a single scenery, whose texture
+// already holds its pixels.
+constexpr int kCacheBytes = 2 << 20;
+constexpr int kLargestCachedBytes = 256 << 10;
 constexpr int kLongestSide = 4096;
 
 // Pictures are measured on the main thread and drawn on the render thread.
@@ -146,7 +149,7 @@ QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit) {
                                                       look.focalPoint.x(), look.focalPoint.y());
   if (const QImage* cached = cache.object(key)) return *cached;
   const QImage image = Draw(look, pixels, pixelsPerUnit);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  if (image.sizeInBytes() <= kLargestCachedBytes) cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 
