@@ -16,7 +16,6 @@
 #include "app/parents/statistics/BrenzoStatistics.h"
 #include "app/questions/BrenzoQuestionsBase.h"
 #include "app/services/audio/BrenzoAudioManager.h"
-#include "app/services/flags/BrenzoLangFlags.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/manager/BrenzoDLLManager.h"
@@ -59,14 +58,23 @@ void BrenzoMathlab::OnCreate() {
   _parentScreen->Root().Find<Button>("EditChildButton").OnClick(this, &BrenzoMathlab::OpenUpdatePlayerPage);
   _home.EditPlayerClicked.Subscribe(this, [this] { OpenUpdatePlayerPage(); });
   _home.ChangeTopicClicked.Subscribe(this, [this] { ShowMathlabPanel(); });
+}
 
-  _mathlabPanel = Create<MathlabPanel>(Root());
-  langFlags = Create<BrenzoLangFlags>(_mathlabPanel->Root(), _mathlabPanel->Picker().GetImage());
-  Find<Button>("MathPanel/FlagButton").OnClick(this, [this] { langFlags->Open(); });
+MathlabPanel* BrenzoMathlab::MakeMathlabPanel(const Node& place) {
+  auto* panel = Create<MathlabPanel>(place);
   Find<Button>("MathPanel/StatisticsButton").OnClick(this, &BrenzoMathlab::OpenStatistics);
+  return panel;
+}
 
-  _statistics = Create<BrenzoStatistics>(Root());
+BrenzoStatistics* BrenzoMathlab::MakeStatistics(const Node& place) {
+  auto* statistics = Create<BrenzoStatistics>(place);
   Find<Button>("StatisticsPanel/EditChildButton").OnClick(this, &BrenzoMathlab::OpenUpdatePlayerPageFromStatistics);
+  return statistics;
+}
+
+int BrenzoMathlab::HeaderGrade() const {
+  auto* panel = _mathlabPanel.IfMade();
+  return panel ? panel->Header().Grade() : MathlabHeader::kUnsetGrade;
 }
 
 void BrenzoMathlab::StatisticData() { _parentScreen->StatisticData(); }
@@ -95,7 +103,7 @@ void BrenzoMathlab::ChangePlayerPanel() {
 
 void BrenzoMathlab::OpenUpdatePlayerPageFromStatistics() {
   // The editor closes onto whatever lies under it.
-  _statistics->Root().Hide();
+  if (auto* statistics = _statistics.IfMade()) statistics->Root().Hide();
   _homeGamesPanel.Show();
   OpenUpdatePlayerPage();
 }
@@ -140,15 +148,20 @@ void BrenzoMathlab::ShowMathlabPanel() {
   UpdateAvatarFromParentScreen();
 }
 
-void BrenzoMathlab::DisableMathlabPanel() { _mathlabPanel->Root().Hide(); }
+void BrenzoMathlab::DisableMathlabPanel() {
+  if (auto* panel = _mathlabPanel.IfMade()) panel->Root().Hide();
+}
 
-void BrenzoMathlab::SetPlayerGrade(int newGrade) { _mathlabPanel->Header().SetPlayerGrade(newGrade); }
+void BrenzoMathlab::SetPlayerGrade(int newGrade) {
+  // A header that is made later starts unset.
+  if (newGrade == MathlabHeader::kUnsetGrade && !_mathlabPanel.IfMade()) return;
+  _mathlabPanel->Header().SetPlayerGrade(newGrade);
+}
 
 void BrenzoMathlab::OpenStatistics() {
   Audio().Play("buttonclick");
   DisableMathlabPanel();
-  _statistics->ShowStatisticsPanel(_mathlabPanel->Header().Grade(), UserInterface::HasSignedUp(),
-                                   GoogleClassroomType());
+  _statistics->ShowStatisticsPanel(HeaderGrade(), UserInterface::HasSignedUp(), GoogleClassroomType());
 }
 
 void BrenzoMathlab::ShowLoadScreenForMathlab() { Frame().LoadQuestionsPanel(SubjectType::Math); }
@@ -169,10 +182,13 @@ void BrenzoMathlab::UpdateMathlabPanel() {
   Frame().BringToFrontOfMenu(Root());
   const int classroomType = GoogleClassroomType();
   if (classroomType >= BrenzoStatistics::kTeacher && !std::exchange(_googleClassroomTeacherFirstTime, true)) {
-    return _statistics->ShowStatisticsPanel(_mathlabPanel->Header().Grade(), true, classroomType);
+    return _statistics->ShowStatisticsPanel(HeaderGrade(), true, classroomType);
   }
-  _mathlabPanel->Header().ClearBrowser();
-  _mathlabPanel->Header().ShowTopicTopData();
+  // One that is made later draws its header when it opens.
+  if (auto* panel = _mathlabPanel.IfMade()) {
+    panel->Header().ClearBrowser();
+    panel->Header().ShowTopicTopData();
+  }
   AtEndOfFrame([] {
     if (auto* questions = BrenzoQuestionsBase::Instance()) questions->Start(questions->LoadNextQuestion(false));
   });

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "app/frame/panels/MadeOnUse.h"
+#include "app/parents/mathlab/MathlabPanel.h"
+#include "app/parents/statistics/BrenzoStatistics.h"
 #include "engine/scene/Component.h"
 
 namespace brenzo {
 
 class BrenzoHomeGameScreen;
-class BrenzoLangFlags;
-class BrenzoStatistics;
-class MathlabPanel;
 class ParentsScreen;
 
 // The hub of the parents' area, and its one door for the rest of the app: the parents' screen, the math lab and the
-// statistics panel. The main menu makes it on first use, after the home screen, on which the parents' screen lies.
+// statistics panel. The main menu makes it on first use, after the home screen, on which the parents' screen lies; the
+// math lab and the statistics panel are made when they are first needed.
 class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
  public:
   explicit BrenzoMathlab(const Node& parent);
@@ -48,18 +49,21 @@ class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
 
   // Where the picker's carousel stood when it opened; it goes back there when it is closed without a choice.
   int SelectedPlayerIndex = 0;
-  BrenzoLangFlags* langFlags = nullptr;
 
  private:
   void OnCreate() override;
   Routine WaitForPlayerDetails();
   Routine SaveQuestionsThenLoad();
+  MathlabPanel* MakeMathlabPanel(const Node& place);
+  BrenzoStatistics* MakeStatistics(const Node& place);
+  // The grade that the math lab's header shows, which one that has not been made yet has still to read.
+  int HeaderGrade() const;
 
   BrenzoHomeGameScreen& _home;
   Node _homeGamesPanel;
   ParentsScreen* _parentScreen = nullptr;
-  MathlabPanel* _mathlabPanel = nullptr;
-  BrenzoStatistics* _statistics = nullptr;
+  MadeOnUse<MathlabPanel> _mathlabPanel{Root(), [this](const Node& place) { return MakeMathlabPanel(place); }};
+  MadeOnUse<BrenzoStatistics> _statistics{Root(), [this](const Node& place) { return MakeStatistics(place); }};
   bool _allowEditPlayer = true;
   bool _googleClassroomTeacherFirstTime = false;
 };

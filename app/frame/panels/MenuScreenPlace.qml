@@ -1,6 +1,6 @@
 import QtQuick
 
-// Where one screen of the main menu lies, whether it has been made yet or not.
+// Where one screen lies, whether it has been made yet or not.
 Item {
     anchors.fill: parent
 }

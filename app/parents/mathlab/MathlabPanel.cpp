@@ -11,6 +11,7 @@
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/HomeReports.h"
 #include "app/services/audio/BrenzoAudioManager.h"
+#include "app/services/flags/BrenzoLangFlags.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
 namespace brenzo {
@@ -37,6 +38,8 @@ MathlabPanel::MathlabPanel(const Node& parent) : Component("app/parents/mathlab/
 
 void MathlabPanel::OnCreate() {
   _picker = Create<BrenzoMathLabUIManager>(Root());
+  _flags.emplace(Root(), [this](const Node& place) { return Create<BrenzoLangFlags>(place, _picker->GetImage()); });
+  Find<Button>("FlagButton").OnClick(this, [this] { (*_flags)->Open(); });
   for (const SubjectTab& tab : kTabs) {
     Find<Button>(tab.button).OnClick(this, [this, tab] {
       ReportFrom(BrenzoScreenNames::MathLabScreen, tab.clicked);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/frame/panels/MadeOnUse.h"
 #include "app/parents/mathlab/BrenzoMathLabUIManager.h"
 #include "app/parents/mathlab/MathlabHeader.h"
 #include "app/parents/mathlab/MathlabRequests.h"
@@ -7,6 +10,8 @@
 #include "sdk/core/Enumerations.h"
 
 namespace brenzo {
+
+class BrenzoLangFlags;
 
 // The math lab, where a grown-up changes what the child learns: the subject and, for math, the topic. Every way out
 // leads to the home panel.
@@ -51,6 +56,8 @@ class MathlabPanel : public Component {
   MathlabHeader _header{Root()};
   MathlabRequests _requests{[this](const Failure& failure) { OnFailure(failure); }};
   BrenzoMathLabUIManager* _picker = nullptr;
+  // Over the picker, whose flag it changes.
+  std::optional<MadeOnUse<BrenzoLangFlags>> _flags;
   Button _leaveButton = Find<Button>("LeaveButton");
   QString _selectedSub;
   // The child is a math child already, or is being made one.

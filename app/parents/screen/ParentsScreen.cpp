@@ -18,10 +18,11 @@
 namespace brenzo {
 
 ParentsScreen::ParentsScreen(BrenzoHomeGameScreen& home)
-    : Component("app/parents/screen/ParentsScreen.qml", home.ParentsPage()), _home(home) {}
+    : Component("app/parents/screen/ParentsScreen.qml", home.ParentsPage()),
+      _home(home),
+      _helpPanel(home.ParentsPage()) {}
 
 void ParentsScreen::OnCreate() {
-  _helpPanel = Create<HelpPage>(_home.ParentsPage());
   _home.ParentsButtonClicked.Subscribe(this, [this] { ShowParentScreen(); });
   _home.ShowMoreClicked.Subscribe(this, [this] { ShowAllGameButton(); });
   _home.LeftParentScreen.Subscribe(this, [this] { Root().Hide(); });
@@ -30,7 +31,7 @@ void ParentsScreen::OnCreate() {
   Find<Button>("BackButton").OnClick(&_home, &BrenzoHomeGameScreen::BackFromParentScreen);
   Find<Button>("ChangeTopicButton").OnClick(&_home, &BrenzoHomeGameScreen::ShowMathlabScreen);
   Find<Button>("SignOutButton").OnClick(&_home, &BrenzoHomeGameScreen::SignOutBtnClick);
-  Find<Button>("HelpButton").OnClick(_helpPanel, &HelpPage::HelpOpen);
+  Find<Button>("HelpButton").OnClick(this, [this] { _helpPanel->HelpOpen(); });
   Find<Button>("PrivacyButton").OnClick(this, &ParentsScreen::PrivacyOpen);
   Find<Button>("ChangePasswordButton").OnClick(this, [] {
     if (auto* screen = Frame().MenuScreen<PasswordChecker>()) screen->EnableChangePasswordScreen();

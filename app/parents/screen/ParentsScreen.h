@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/panels/MadeOnUse.h"
 #include "app/parents/screen/HelpPage.h"
 #include "app/parents/statistics/BrenzoStatsDisplayCreator.h"
 #include "engine/scene/Component.h"
@@ -29,7 +30,7 @@ class ParentsScreen : public Component {
   void OnStatistics();
 
   BrenzoHomeGameScreen& _home;
-  HelpPage* _helpPanel = nullptr;
+  MadeOnUse<HelpPage> _helpPanel;
   BrenzoStatsDisplayCreator _figures{Find("Statistics")};
 };
 

@@ -5,7 +5,6 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/parents/BrenzoMathlab.h"
 #include "app/parents/ChildLabels.h"
-#include "app/parents/statistics/BrenzoGoogleClassroom.h"
 #include "app/services/audio/BrenzoAudioManager.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 
@@ -25,7 +24,6 @@ void BrenzoStatistics::OnCreate() {
     TimeP = TimePeriod::Quarterly;
     SetupSummary();
   });
-  _classroom = Create<BrenzoGoogleClassroom>(Root());
 }
 
 void BrenzoStatistics::OnChosen(const char* toggle, std::function<void()> choose) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/frame/panels/MadeOnUse.h"
+#include "app/parents/statistics/BrenzoGoogleClassroom.h"
 #include "app/parents/statistics/BrenzoStatsDisplayCreator.h"
 #include "engine/scene/Component.h"
 
 namespace brenzo {
-
-class BrenzoGoogleClassroom;
 
 // The statistics panel that the math lab opens. It sends no request: it shows what the parents' screen last fetched,
 // whichever period and skill are chosen.
@@ -35,7 +35,7 @@ class BrenzoStatistics : public Component, public Singleton<BrenzoStatistics> {
   void SetupSummary() const;
 
   BrenzoStatsDisplayCreator _figures{Find("Statistics")};
-  BrenzoGoogleClassroom* _classroom = nullptr;
+  MadeOnUse<BrenzoGoogleClassroom> _classroom{Root()};
   bool _googleClassroomTeacherFirstTime = false;
 };
 

@@ -94,6 +94,23 @@ TEST_F(ParentsJourney, GoingBackRepeatsItsRequestAfterARenewal) {
   EXPECT_EQ(Count("MathLab_okBtnClk"), 1);
 }
 
+TEST_F(ParentsJourney, ALanguageIsChosenOverTheMathLabAndShowsOnItsButton) {
+  LaunchToHome();
+  OpenParents();
+  OpenMathlab();
+  ui.Tap("FlagButton");
+  ui.WaitUntilTappable("LanguageFlags/SaveButton");
+  KeepShot(ui, "parents-language");
+  const auto image = [&](const QString& path) { return ui.Find(path).Get("image").value<QImage>(); };
+  const QImage british = image("en_gb/FlagImage");
+  ASSERT_FALSE(british.isNull());
+  ui.Tap("en_gb");
+  ui.Tap("LanguageFlags/SaveButton");
+  EXPECT_FALSE(ui.IsShowing("LanguageFlags"));
+  EXPECT_EQ(image("FlagButton/CurrentFlag"), british);
+  ui.WaitUntilTappable("UpdateButton");
+}
+
 TEST_F(ParentsJourney, TheMathLabLeadsFromASeriesOrTheShopToTheHomePanel) {
   LaunchToHome();
   ui.Tap("LearningButton");

@@ -23,6 +23,7 @@ TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
   EXPECT_EQ(RequestCount(kStatistics), 0);
 
   OpenParents();
+  EXPECT_EQ(BrenzoStatistics::Instance(), nullptr) << "the statistics panel is made when it is first shown";
   KeepShot(ui, "parents-new-child");
   EXPECT_FALSE(ui.IsShowing("KidsContent"));
   EXPECT_EQ(ui.Text("ParentScreen/PlayerName"), "Mia");
