@@ -97,6 +97,10 @@ void BrenzoQuestionsProg::RefreshLevelAndAsk() {
 Routine BrenzoQuestionsProg::ShowQuestion(bool) {
   Audio().PlayMusic = false;
   _progCommandPanel->ResetQuestionPanel();
+  // The picture takes most of a frame to build, so the board is set up over it in the next, and until then it is
+  // hidden: half set up, it would show the checkpoints and the character out of place.
+  const Node picture = VisualHintCreator->GetVisualHintPanel();
+  picture.Hide();
   co_await LoadVisualHintTemplate();
 
   const BrenzoVisualHintGrid* grid = VisualHintCreator->FindGrid("pathgrid");
@@ -105,6 +109,8 @@ Routine BrenzoQuestionsProg::ShowQuestion(bool) {
   const std::variant<Puzzle, QString> puzzle = ReadPuzzle(*CurrentQuestion, grid->path);
   if (const auto* fault = std::get_if<QString>(&puzzle)) co_return SkipQuestion(*fault);
 
+  co_await NextFrame();
+  picture.Show();
   _infoPanel.ShowSeries(*_rewards);
   QuestionPanel.Show();
   _progCommandPanel->ShowPuzzle(std::get<Puzzle>(puzzle), Sdk().GetCurrentPlayerLevel(),

@@ -4,6 +4,8 @@ import QtQuick.Templates as T
 // The base of all that is tapped. By itself it has no look but that it shrinks under the finger. Give it a `text`
 // even when none is shown: that is its accessible name.
 T.AbstractButton {
+    id: tappable
+
     // Switched off, it ignores taps but keeps its look; `enabled: false` dims it as well.
     property bool switchedOn: true
     property real pressedScale: 0.94
@@ -28,12 +30,15 @@ T.AbstractButton {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-    Rectangle {
+    // Made only while focused by key, which most never are.
+    Loader {
         z: 1
         anchors { fill: parent; margins: -2 * Theme.line }
-        visible: parent.visualFocus
-        radius: parent.focusRadius + 2 * Theme.line
-        color: "transparent"
-        border { color: Theme.grape; width: Theme.line }
+        active: parent.visualFocus
+        sourceComponent: Rectangle {
+            radius: tappable.focusRadius + 2 * Theme.line
+            color: "transparent"
+            border { color: Theme.grape; width: Theme.line }
+        }
     }
 }
