@@ -78,9 +78,9 @@ void BrenzoQuestionsProg::NowAskQuestion() {
 // The backend raises the child's level with the subtopic, and only the list of players tells of it.
 void BrenzoQuestionsProg::RefreshLevelAndAsk() {
   _levelIsStale = false;
-  WorkingScreen().ShowFrozen();
+  FreezeOverlay();
   const auto ask = [this] {
-    WorkingScreen().FreezeScreen = false;
+    ThawOverlay();
     NowAskQuestion();
   };
   SendAuthorised(this, &BrenzoDLLManager::GetAllPlayersList)

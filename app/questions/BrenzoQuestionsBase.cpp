@@ -51,6 +51,10 @@ void BrenzoQuestionsBase::BeginSeries() {
 void BrenzoQuestionsBase::EndSeries() {
   // Nothing else would take down the overlay that the wait put up.
   if (_waiting.IsRunning()) WorkingScreen().ToggleWorkingScreen(false);
+  if (_holdsOverlay) {
+    ThawOverlay();
+    WorkingScreen().ToggleWorkingScreen(false);
+  }
   _seriesEnded = true;
   _resetAwaited = false;
   _series.EndAll();
@@ -140,7 +144,8 @@ void BrenzoQuestionsBase::LeaveSeries(const QString& reason) {
   _change = Change::None;
   Log::Error(reason);
   if (_seriesEnded) return;
-  WorkingScreen().Release();
+  ThawOverlay();
+  WorkingScreen().ToggleWorkingScreen(false);
   BrenzoError::ThrowBrenzoError("We could not load the next question. Please try again later.", reason, false);
   ClearQuestion();
   if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->GiveUp();
@@ -195,6 +200,16 @@ void BrenzoQuestionsBase::SendSolution(bool correct, double delay, std::function
 
 void BrenzoQuestionsBase::ResetPanel() {
   if (std::exchange(_resetAwaited, false)) _series.Start(Reset());
+}
+
+void BrenzoQuestionsBase::FreezeOverlay() {
+  _holdsOverlay = true;
+  WorkingScreen().ShowFrozen();
+}
+
+void BrenzoQuestionsBase::ThawOverlay() {
+  _holdsOverlay = false;
+  WorkingScreen().FreezeScreen = false;
 }
 
 void BrenzoQuestionsBase::RestartAnswerTimes() {

@@ -94,6 +94,11 @@ class BrenzoQuestionsBase : public Component, public Singleton<BrenzoQuestionsBa
   void EndWrongAnswerRun();
   bool IsChangingSubtopic() const { return _change != Change::None; }
 
+  // Keeps the busy overlay up until a step of the running series is done. A series that ends first lets go of it.
+  void FreezeOverlay();
+  // Lets hides through again; the overlay stays until the next one.
+  void ThawOverlay();
+
   void RestartAnswerTimes();
   void RecordAnswerTime();
 
@@ -124,6 +129,7 @@ class BrenzoQuestionsBase : public Component, public Singleton<BrenzoQuestionsBa
 
   Node _backdrop = Root().TryFind("Backdrop");
   bool _seriesEnded = false;
+  bool _holdsOverlay = false;
   // A repeated submission signals its end again, and must not reset the panel again.
   bool _resetAwaited = false;
   RoutineHandle _waiting;

@@ -63,7 +63,7 @@ Routine BrenzoQuestionsBase::BuySomeTimeToUpdateTopic() {
 
 void BrenzoQuestionsBase::UpdateSubtopicBehindOverlay() {
   // A child who has left meanwhile is still moved on, unseen.
-  if (!_seriesEnded) WorkingScreen().ShowFrozen();
+  if (!_seriesEnded) FreezeOverlay();
   UpdateSubtopic();
 }
 
@@ -106,7 +106,8 @@ Routine BrenzoQuestionsBase::ShowQuestionsNow() {
   Account().ResetQuestionIndex();
   ResetNextQuestion();
   if (_seriesEnded) co_return;
-  WorkingScreen().Release();
+  ThawOverlay();
+  WorkingScreen().ToggleWorkingScreen(false);
   // A series whose start panel still shows will ask by itself.
   if (_backdrop && !_backdrop.IsVisible()) co_return;
   AskFromNewSubtopic();

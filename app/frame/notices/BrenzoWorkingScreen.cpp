@@ -31,7 +31,10 @@ void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum 
     _workingScreenPanel.Show();
     ShowWorkingScreenMsg(messages);
   } else if (!FreezeScreen) {
-    AtEndOfFrame([this] { HideNow(); });
+    // A freeze that comes later in the frame keeps the overlay up: whoever froze it is waiting behind it.
+    AtEndOfFrame([this] {
+      if (!FreezeScreen) HideNow();
+    });
   }
 }
 

@@ -15,7 +15,7 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
  public:
   BrenzoWorkingScreen();
 
-  // A hide takes effect at the end of the frame, even if a show follows it, and is dropped while frozen.
+  // A hide takes effect at the end of the frame, even if a show follows it, unless the overlay is frozen by then.
   // From another thread the call is applied a moment later, unfreezes, and is followed by ThreadAction.
   void ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
   bool GetToggleStatus() const { return _workingScreenPanel.IsVisible(); }

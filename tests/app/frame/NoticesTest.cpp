@@ -41,7 +41,12 @@ TEST_F(Notices, TheOverlayHidesAtTheFramesEndAndNotWhileFrozen) {
   ui.Step();
   EXPECT_FALSE(overlay.GetToggleStatus());
 
+  // Frozen after a hide in the same frame: up it stays.
+  overlay.Release();
   overlay.ShowFrozen();
+  ui.Step();
+  EXPECT_TRUE(overlay.GetToggleStatus());
+
   overlay.ToggleWorkingScreen(false);
   overlay.FreezeScreen = false;
   ui.Wait(1.5);

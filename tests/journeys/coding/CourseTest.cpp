@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/coding/CourseProgress.h"
+#include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 #include "tests/journeys/coding/CodingJourney.h"
@@ -47,6 +48,30 @@ TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
   ui.WaitFor("LevelScreen");
   EXPECT_THAT(paid, ElementsAre("compulsoryQuestions 0"));
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
+}
+
+// After a used-up subtopic, the new level is fetched behind the frozen overlay. A series that the host begins
+// meanwhile must take the overlay down, though the fetch's reply belongs to the series before.
+TEST_F(CodingJourney, ASeriesBegunWhileTheLevelIsFetchedGetsTheScreenBack) {
+  LaunchAtLevel(3);
+  const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(3);
+  BeginPack(puzzles);
+  for (int puzzle = 0; puzzle < puzzles; ++puzzle) SolvePuzzle(ui);
+  ui.Tap("ProgEndPanel/YesButton");
+  paid.clear();
+
+  server.Delay("GET /v1/player");
+  Rewards().StartShopQuestions("pack", 1, 2);
+  ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
+  ui.Wait(0.5);
+  EXPECT_TRUE(WorkingScreen().GetToggleStatus());
+
+  BeginPack(1);
+  EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+  server.ClearFaults();
+  SolvePuzzle(ui);
+  ui.Tap("ProgEndPanel/YesButton");
+  EXPECT_THAT(paid, ElementsAre("pack 2"));
 }
 
 TEST_F(CodingJourney, ATutorialCountsAsNoAnswer) {
