@@ -39,9 +39,10 @@ void TokenRenewal::AskToLogIn() {
 
 void TokenRenewal::LogIn() {
   _question.EndAll();
+  // A freeze that its holder let go of during the log-in is not raised again: nobody would lower it.
   const auto restoreOverlay = [wasFrozen = WorkingScreen().FreezeScreen, wasShown = WorkingScreen().GetToggleStatus()] {
     if (!wasShown) WorkingScreen().Release();
-    WorkingScreen().FreezeScreen = wasFrozen;
+    if (!wasFrozen) WorkingScreen().FreezeScreen = false;
   };
   WorkingScreen().ShowFrozen();
   Account()

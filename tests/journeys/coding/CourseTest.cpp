@@ -50,28 +50,44 @@ TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
 }
 
-// After a used-up subtopic, the new level is fetched behind the frozen overlay. A series that the host begins
-// meanwhile must take the overlay down, though the fetch's reply belongs to the series before.
+// After a used-up subtopic, the new level is fetched behind the frozen overlay, and that fetch may need a new log-in.
+// A series that the host begins meanwhile must take the overlay down, though the fetch's reply belongs to the series
+// before, and no freeze may outlast those who held it.
 TEST_F(CodingJourney, ASeriesBegunWhileTheLevelIsFetchedGetsTheScreenBack) {
   LaunchAtLevel(3);
-  const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(3);
-  BeginPack(puzzles);
-  for (int puzzle = 0; puzzle < puzzles; ++puzzle) SolvePuzzle(ui);
-  ui.Tap("ProgEndPanel/YesButton");
-  paid.clear();
+  int playedAtLevel = 0;
+  for (const bool logInAgain : {false, true}) {
+    SCOPED_TRACE(logInAgain);
+    const int puzzles =
+        CourseProgress::TotalquestionCountForProgrammingLevel(Sdk().GetCurrentPlayerLevel()) - playedAtLevel;
+    BeginPack(puzzles);
+    for (int puzzle = 0; puzzle < puzzles; ++puzzle) SolvePuzzle(ui);
+    ui.Tap("ProgEndPanel/YesButton");
 
-  server.Delay("GET /v1/player");
-  Rewards().StartShopQuestions("pack", 1, 2);
-  ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
-  ui.Wait(0.5);
-  EXPECT_TRUE(WorkingScreen().GetToggleStatus());
+    server.Delay("GET /v1/player");
+    Rewards().StartShopQuestions("pack", 1, 2);
+    ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
+    if (logInAgain) {
+      server.ExpireAccessTokens();
+      server.ExpireRefreshTokens();
+      server.Delay("POST /login");
+      server.Release("GET /v1/player");
+      ui.Tap("PopUp/ButtonOne");
+      ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
+    }
+    ui.Wait(0.5);
+    EXPECT_TRUE(WorkingScreen().GetToggleStatus());
 
-  BeginPack(1);
-  EXPECT_FALSE(WorkingScreen().GetToggleStatus());
-  server.ClearFaults();
-  SolvePuzzle(ui);
-  ui.Tap("ProgEndPanel/YesButton");
-  EXPECT_THAT(paid, ElementsAre("pack 2"));
+    BeginPack(1);
+    EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+    server.ClearFaults();
+    ui.Wait(1);
+    EXPECT_FALSE(WorkingScreen().FreezeScreen);
+    SolvePuzzle(ui);
+    ui.Tap("ProgEndPanel/YesButton");
+    playedAtLevel = 1;
+  }
+  EXPECT_EQ(paid.count("pack 2"), 2);
 }
 
 TEST_F(CodingJourney, ATutorialCountsAsNoAnswer) {
