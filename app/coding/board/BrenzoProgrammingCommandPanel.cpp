@@ -35,6 +35,7 @@ void Board::OnCreate() {
     CloseErrorPanel();
   });
   Create<BrenzoProgGridSize>(Find("IndexPanel/Choices"));
+  _programList = _commandPanel.MakeProgramList();
 }
 
 // ---- From puzzle to puzzle
@@ -52,7 +53,7 @@ void Board::EndPuzzle() {
 void Board::ResetQuestionPanel() {
   EndPuzzle();
   _program = {};
-  _commandPanel.Set("lines", QVariantList());
+  if (_programList) _programList->Show({});
   _full = CorrectAnswer = false;
   Attempts = BufferAttempts;
 }
@@ -136,7 +137,7 @@ void Board::RefreshButton() {
 void Board::ShowProgram() {
   const Puzzle& puzzle = _view->GetPuzzle();
   const CommandStyle style = _guide ? _guide->LineStyle().value_or(puzzle.style) : puzzle.style;
-  _commandPanel.ShowProgram(_program.Lines(), style, puzzle.set);
+  if (_programList) _programList->Show(CommandPanel::FacesOf(_program.Lines(), style, puzzle.set));
   _view->DrawArrowCommands(_program.Lines(), _level);
 }
 

@@ -1,5 +1,7 @@
 #include "app/coding/board/CommandPanel.h"
 
+#include <QQuickItem>
+
 #include "app/services/localisation/LocalisationHandler.h"
 
 namespace brenzo {
@@ -27,12 +29,18 @@ void CommandPanel::SetupCommandUI(CommandStyle style, CommandSet set) const {
   for (const Command command : CommandsOf(set)) CommandButton(command).Set("lastCount", QString());
 }
 
-void CommandPanel::ShowProgram(const ProgramLines& lines, CommandStyle style, CommandSet set) const {
+LineFaces* CommandPanel::MakeProgramList() const {
+  auto* list = new LineFaces(Item());
+  Set("lines", QVariant::fromValue<QObject*>(list));
+  return list;
+}
+
+QVariantList CommandPanel::FacesOf(const ProgramLines& lines, CommandStyle style, CommandSet set) {
   // Only the text style can show a count.
   if (set == CommandSet::Repeat) style = CommandStyle::Text;
   QVariantList faces;
   for (const ProgramLine& line : lines) faces.append(FaceOf(line.command, style, ArgumentOf(line.count)));
-  Set("lines", faces);
+  return faces;
 }
 
 void CommandPanel::ScrollToEnd() const {

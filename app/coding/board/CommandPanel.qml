@@ -7,7 +7,8 @@ Item {
 
     // What a CommandFace shows, for each button and each program line.
     property var commands: []
-    property var lines: []
+    // The program's lines, a model that C++ keeps.
+    property var lines
     property int highlighted: -1
     property bool full: false
     // In a tutorial, the name of the one control that reacts.
@@ -42,7 +43,7 @@ Item {
 
         Picture {
             anchors.centerIn: parent
-            visible: panel.lines.length === 0
+            visible: programLines.count === 0
             width: 1.5 * Theme.childControl
             height: width
             source: "Coding/program"
@@ -57,20 +58,22 @@ Item {
                 width: parent.width
 
                 Repeater {
+                    id: programLines
+
                     model: panel.lines
 
                     Tappable {
                         id: line
 
-                        required property var modelData
+                        required property var face
                         required property int index
-                        readonly property color color: Theme.tones[panel.tones[modelData.name]].face
+                        readonly property color color: Theme.tones[panel.tones[face.name]].face
                         readonly property bool lit: index === panel.highlighted
 
                         objectName: "Line" + (index + 1)
                         width: column.width
                         height: Theme.control - Theme.smallGap
-                        text: modelData.label
+                        text: face.label
                         switchedOn: panel.allows(objectName)
                         onActivated: panel.linePressed(index)
 
@@ -83,7 +86,7 @@ Item {
                         Label { objectName: "Number"; x: Theme.smallGap; width: Theme.margin; height: parent.height; text: line.index + 1; size: Theme.smallSize }
                         CommandFace {
                             anchors { fill: parent; leftMargin: Theme.margin + Theme.smallGap; rightMargin: Theme.smallGap + Theme.line }
-                            command: line.modelData
+                            command: line.face
                             textSize: Theme.portrait ? Theme.bodySize : Theme.smallSize
                             pictureSize: command.showsLabel ? Theme.bodySize : Theme.iconSize
                         }
@@ -159,7 +162,7 @@ Item {
         Button {
             objectName: "RefreshButton"
             width: remove.visible ? remove.width : list.width
-            enabled: panel.lines.length > 0 && panel.allows(objectName)
+            enabled: programLines.count > 0 && panel.allows(objectName)
             tone: "grape"
             glyph: "delete"
             text: "Start again"
@@ -171,7 +174,7 @@ Item {
         x: buttons.x
         y: controls.y
         width: buttons.width
-        enabled: panel.lines.length > 0 && !panel.full && panel.allows(objectName)
+        enabled: programLines.count > 0 && !panel.full && panel.allows(objectName)
         glyph: "play"
         iconSize: height * 0.52
         text: "Play"

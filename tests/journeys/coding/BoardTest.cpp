@@ -32,9 +32,12 @@ TEST_F(CodingJourney, LinesAreAddedInsertedAndDeletedUpToTheLimit) {
   EXPECT_FALSE(ui.IsShowing(arrowPath));
 
   Enter({{Right}, {Down}});
+  const QQuickItem* firstLine = ui.Find("Line1").Item();
   ui.Tap("Line1");
   Enter({{Up}, {Left}});
   EXPECT_THAT(Lines(), ElementsAre("MoveRight();", "MoveUp();", "MoveLeft();", "MoveDown();"));
+  // An edit remakes no line before it.
+  EXPECT_EQ(ui.Find("Line1").Item(), firstLine);
   KeepShot(ui, "coding-editing");
   ui.Tap("Line2");
   ui.Tap("ProgDeleteButton");
