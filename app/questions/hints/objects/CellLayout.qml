@@ -1,7 +1,11 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // A grid or a container. The builder sizes and places its children.
-Item {
+//
+// A control that is made asks its parents, up to the first control, for their hover and locale settings, by name. As
+// a control itself, and one that takes no input, this ends that search for each of its cells here.
+T.Control {
     property size cellSize
 
     width: 400
