@@ -51,10 +51,7 @@ void BrenzoQuestionsBase::BeginSeries() {
 void BrenzoQuestionsBase::EndSeries() {
   // Nothing else would take down the overlay that the wait put up.
   if (_waiting.IsRunning()) WorkingScreen().ToggleWorkingScreen(false);
-  if (_holdsOverlay) {
-    ThawOverlay();
-    WorkingScreen().ToggleWorkingScreen(false);
-  }
+  if (_holdsOverlay) ReleaseOverlay();
   _seriesEnded = true;
   _resetAwaited = false;
   _series.EndAll();
@@ -144,8 +141,7 @@ void BrenzoQuestionsBase::LeaveSeries(const QString& reason) {
   _change = Change::None;
   Log::Error(reason);
   if (_seriesEnded) return;
-  ThawOverlay();
-  WorkingScreen().ToggleWorkingScreen(false);
+  ReleaseOverlay();
   BrenzoError::ThrowBrenzoError("We could not load the next question. Please try again later.", reason, false);
   ClearQuestion();
   if (auto* rewards = BrenzoRewardSystem::Instance()) rewards->GiveUp();
@@ -210,6 +206,11 @@ void BrenzoQuestionsBase::FreezeOverlay() {
 void BrenzoQuestionsBase::ThawOverlay() {
   _holdsOverlay = false;
   WorkingScreen().FreezeScreen = false;
+}
+
+void BrenzoQuestionsBase::ReleaseOverlay() {
+  _holdsOverlay = false;
+  WorkingScreen().Release();
 }
 
 void BrenzoQuestionsBase::RestartAnswerTimes() {

@@ -98,6 +98,8 @@ class BrenzoQuestionsBase : public Component, public Singleton<BrenzoQuestionsBa
   void FreezeOverlay();
   // Lets hides through again; the overlay stays until the next one.
   void ThawOverlay();
+  // Lets go of it and hides it.
+  void ReleaseOverlay();
 
   void RestartAnswerTimes();
   void RecordAnswerTime();

@@ -106,8 +106,7 @@ Routine BrenzoQuestionsBase::ShowQuestionsNow() {
   Account().ResetQuestionIndex();
   ResetNextQuestion();
   if (_seriesEnded) co_return;
-  ThawOverlay();
-  WorkingScreen().ToggleWorkingScreen(false);
+  ReleaseOverlay();
   // A series whose start panel still shows will ask by itself.
   if (_backdrop && !_backdrop.IsVisible()) co_return;
   AskFromNewSubtopic();
