@@ -35,7 +35,6 @@ void Board::OnCreate() {
     CloseErrorPanel();
   });
   Create<BrenzoProgGridSize>(Find("IndexPanel/Choices"));
-  _programList = _commandPanel.MakeProgramList();
 }
 
 // ---- From puzzle to puzzle
@@ -53,7 +52,7 @@ void Board::EndPuzzle() {
 void Board::ResetQuestionPanel() {
   EndPuzzle();
   _program = {};
-  if (_programList) _programList->Show({});
+  _commandPanel.ClearProgram();
   _full = CorrectAnswer = false;
   Attempts = BufferAttempts;
 }
@@ -137,7 +136,7 @@ void Board::RefreshButton() {
 void Board::ShowProgram() {
   const Puzzle& puzzle = _view->GetPuzzle();
   const CommandStyle style = _guide ? _guide->LineStyle().value_or(puzzle.style) : puzzle.style;
-  if (_programList) _programList->Show(CommandPanel::FacesOf(_program.Lines(), style, puzzle.set));
+  _commandPanel.ShowProgram(_program.Lines(), style, puzzle.set);
   _view->DrawArrowCommands(_program.Lines(), _level);
 }
 

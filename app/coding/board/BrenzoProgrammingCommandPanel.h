@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "app/coding/board/CommandPanel.h"
 #include "app/coding/board/Lives.h"
 #include "app/coding/board/PuzzleView.h"
@@ -64,8 +62,6 @@ class BrenzoProgrammingCommandPanel : public Component, public Singleton<BrenzoP
 
   BrenzoVisualHintCreator& _visualHintCreator;
   CommandPanel _commandPanel = Find<CommandPanel>("CommandPanel");
-  // Goes with the panel.
-  QPointer<LineFaces> _programList;
   Lives _liveHolder = Find<Lives>("LiveHolder");
   Node _errorPanel = Find("ErrorPanel");
   Button _tryAgainButton = _errorPanel.Find<Button>("TryAgainButton");

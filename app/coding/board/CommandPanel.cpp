@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "app/coding/board/LineFaces.h"
 #include "app/services/localisation/LocalisationHandler.h"
 
 namespace brenzo {
@@ -29,18 +30,18 @@ void CommandPanel::SetupCommandUI(CommandStyle style, CommandSet set) const {
   for (const Command command : CommandsOf(set)) CommandButton(command).Set("lastCount", QString());
 }
 
-LineFaces* CommandPanel::MakeProgramList() const {
-  auto* list = new LineFaces(Item());
-  Set("lines", QVariant::fromValue<QObject*>(list));
-  return list;
-}
-
-QVariantList CommandPanel::FacesOf(const ProgramLines& lines, CommandStyle style, CommandSet set) {
+void CommandPanel::ShowProgram(const ProgramLines& lines, CommandStyle style, CommandSet set) const {
+  auto* list = qobject_cast<LineFaces*>(Get("lines").value<QObject*>());
+  if (!list) {
+    // It goes with the panel.
+    list = new LineFaces(Item());
+    Set("lines", QVariant::fromValue<QObject*>(list));
+  }
   // Only the text style can show a count.
   if (set == CommandSet::Repeat) style = CommandStyle::Text;
   QVariantList faces;
   for (const ProgramLine& line : lines) faces.append(FaceOf(line.command, style, ArgumentOf(line.count)));
-  return faces;
+  list->Show(faces);
 }
 
 void CommandPanel::ScrollToEnd() const {

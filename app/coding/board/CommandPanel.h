@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/coding/board/LineFaces.h"
 #include "app/coding/rules/Program.h"
 #include "engine/scene/Controls.h"
 
@@ -12,9 +11,9 @@ class CommandPanel : public Node {
   using Node::Node;
 
   void SetupCommandUI(CommandStyle style, CommandSet set) const;
-  // The program list's model, which lives as long as the panel.
-  LineFaces* MakeProgramList() const;
-  static QVariantList FacesOf(const ProgramLines& lines, CommandStyle style, CommandSet set);
+  // Makes and drops only the lines that differ from those shown.
+  void ShowProgram(const ProgramLines& lines, CommandStyle style, CommandSet set) const;
+  void ClearProgram() const { ShowProgram({}, {}, {}); }
   // Lights the selected or the running line.
   void HighlightLine(std::optional<int> index) const { Set("highlighted", index.value_or(-1)); }
   void ScrollToEnd() const;
