@@ -1,8 +1,8 @@
 #include "app/coding/SubtopicDetour.h"
 
-#include "app/frame/account/SdkGameManager.h"
-#include "app/frame/account/SendAuthorised.h"
+#include "app/questions/SubtopicMove.h"
 #include "app/services/BrenzoPlayerPrefs.h"
+#include "sdk/manager/BrenzoDLLManager.h"
 #include "sdk/manager/SdkCache.h"
 #include "sdk/manager/facades/QuestionInterface.h"
 
@@ -47,28 +47,12 @@ void SubtopicDetour::Return(std::function<void()> onArrival, OnFailure onFailure
 
 void SubtopicDetour::MoveTo(const QString& subtopicId, std::function<void()> onArrival, OnFailure onFailure) {
   EndAll();
-  const int playerId = Sdk().GetCurrentPlayerID();
-  const auto fetchSubtopic = [=, this] {
-    _away = true;
-    SendAuthorised(this, &BrenzoDLLManager::GetPlayerCurrentSubtopic, QString::number(playerId))
-        .OnSuccess(this, [=, this] { FetchQuestions(onArrival, onFailure); })
-        .OnFailure(this, onFailure);
-  };
-  const BrenzoPlayerChangeSubtopicAPIBody body{.id = playerId, .subtopic_id = subtopicId};
-  SendAuthorised(this, &BrenzoDLLManager::PlayerChangeSubtopic, body)
-      .OnSuccess(this, fetchSubtopic)
-      .OnFailure(this, onFailure);
-}
-
-void SubtopicDetour::FetchQuestions(std::function<void()> onArrival, OnFailure onFailure) {
-  const BrenzoFetchQuestAPIBody body{.subtopic_id = Sdk().GetCurrentPlayerSubtopicID()};
-  const auto arrive = [onArrival = std::move(onArrival)] {
-    Account().ResetQuestionIndex();
-    onArrival();
-  };
-  SendAuthorised(this, &BrenzoDLLManager::GetQuestFromCurrSubtopic, body)
-      .OnSuccess(this, arrive)
-      .OnFailure(this, std::move(onFailure));
+  MoveToSubtopic(this, {.subtopicId = subtopicId})
+      .Then(this, [this, onArrival = std::move(onArrival),
+                   onFailure = std::move(onFailure)](const SubtopicMove::Outcome& outcome) {
+        if (outcome.Changed()) _away = true;
+        outcome.Arrived() ? onArrival() : onFailure(*outcome.failure);
+      });
 }
 
 }  // namespace brenzo

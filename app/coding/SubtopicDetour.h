@@ -31,8 +31,8 @@ class SubtopicDetour : private Owner {
     int questionsAsked = 0;
   };
 
+  // Ends with that subtopic's questions in the cache, from the first one.
   void MoveTo(const QString& subtopicId, std::function<void()> onArrival, OnFailure onFailure);
-  void FetchQuestions(std::function<void()> onArrival, OnFailure onFailure);
 
   Place _place;
   bool _away = false;

@@ -8,6 +8,7 @@
 #include "app/frame/notices/FailNotice.h"
 #include "app/home/HomeInput.h"
 #include "app/home/HomeReports.h"
+#include "app/questions/SubtopicMove.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/audio/BrenzoAudioManager.h"
@@ -28,6 +29,8 @@ void ReleaseForQuestions() {
   WorkingScreen().Release();
   Audio().IN_UI = false;
 }
+
+bool IsCurrentSubtopicAvailable() { return Sdk().isSubtopicAvailable(Sdk().GetCurrentPlayerSubtopicID()); }
 
 }  // namespace
 
@@ -58,34 +61,35 @@ void StartChain::FetchingQuestionProgression4() {
   } else {
     const BrenzoSubtopicProgressAPIBody body{subject, Sdk().GetCurrentPlayerGrade(), Sdk().ConvertedCurrLang()};
     SendAuthorised(this, &BrenzoDLLManager::FetchSubtopicsProgression, body)
-        .OnSuccess(this, [this] { FetchCurrentSubtopic(true); })
+        .OnSuccess(this, [this] { FetchCurrentSubtopic(); })
         .OnFailure(this, GiveUp("FetchSubtopicsProgression"));
   }
 }
 
-void StartChain::FetchCurrentSubtopic(bool mayChange) {
+void StartChain::FetchCurrentSubtopic() {
   SendAuthorised(this, &BrenzoDLLManager::GetPlayerCurrentSubtopic, QString::number(Account().CurrentPlayerID()))
-      .OnSuccess(this,
-                 [this, mayChange] {
-                   if (Sdk().isSubtopicAvailable(Sdk().GetCurrentPlayerSubtopicID())) return FetchingQuestions();
-                   if (mayChange) return ChangeToFirstSubtopic();
-                   ReportFailure("The new subtopic was not kept", {});
-                 })
+      .OnSuccess(this, [this] { IsCurrentSubtopicAvailable() ? FetchingQuestions() : ChangeToFirstSubtopic(); })
       .OnFailure(this, GiveUp("GetPlayerCurrentSubtopic"));
 }
 
 void StartChain::ChangeToFirstSubtopic() {
   const QString first = Account().IsProgrammingSelected() ? Sdk().FirstProgSubtopic() : Sdk().FirstMathSubtopic();
   if (first.isEmpty()) return ReportFailure("The progression is empty", {});
-  const BrenzoPlayerChangeSubtopicAPIBody body{Account().CurrentPlayerID(), first};
-  SendAuthorised(this, &BrenzoDLLManager::PlayerChangeSubtopic, body)
-      .OnSuccess(this, [this] { FetchCurrentSubtopic(false); })
-      .OnFailure(this, GiveUp("PlayerChangeSubtopic"));
+  // The questions are those of the subtopic that the backend reports afterwards, if the progression has it.
+  MoveToSubtopic(this, {.subtopicId = first, .accepts = IsCurrentSubtopicAvailable})
+      .Then(this, [this](const SubtopicMove::Outcome& outcome) {
+        if (outcome.Arrived()) {
+          Start(Finish(false));
+        } else if (outcome.failure) {
+          ReportFailure(StepName(*outcome.failedStep), *outcome.failure);
+        } else {
+          ReportFailure("The new subtopic was not kept", {});
+        }
+      });
 }
 
 void StartChain::FetchingQuestions() {
-  const BrenzoFetchQuestAPIBody body{Sdk().GetCurrentPlayerSubtopicID()};
-  SendAuthorised(this, &BrenzoDLLManager::GetQuestFromCurrSubtopic, body)
+  FetchSubtopicQuestions(this)
       .OnSuccess(this, [this] { Start(Finish(false)); })
       .OnFailure(this, GiveUp("GetQuestFromCurrSubtopic"));
 }

@@ -19,7 +19,7 @@ class StartChain : private Owner {
 
  private:
   void FetchingQuestionProgression4();
-  void FetchCurrentSubtopic(bool mayChange);
+  void FetchCurrentSubtopic();
   void ChangeToFirstSubtopic();
   void FetchingQuestions();
   Routine Finish(bool tracing);

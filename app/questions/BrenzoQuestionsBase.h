@@ -13,7 +13,6 @@ namespace brenzo {
 
 class BrenzoVisualHintCreator;
 struct BrenzoSubmitSolutionAPIBody;
-struct Failure;
 struct Question;
 
 // The question controller of one subject: it takes questions from the cached set, has its subclass show them, submits
@@ -124,10 +123,7 @@ class BrenzoQuestionsBase : public Component, public Singleton<BrenzoQuestionsBa
   Routine BuySomeTimeToUpdateTopic();
   void UpdateSubtopicBehindOverlay();
   void UpdateSubtopicNow();
-  void ChangeSubtopicSuccess();
-  void OnSuccessPlayerSubtopic();
   Routine ShowQuestionsNow();
-  std::function<void(const Failure&)> LeaveOnFailure(const QString& step);
 
   Node _backdrop = Root().TryFind("Backdrop");
   bool _seriesEnded = false;

@@ -2,11 +2,12 @@
 
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/account/SdkGameManager.h"
-#include "app/frame/account/SendAuthorised.h"
 #include "app/frame/notices/BrenzoPopUp.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/questions/BrenzoQuestionsBase.h"
+#include "app/questions/SubtopicMove.h"
 #include "sdk/core/records/Question.h"
+#include "sdk/manager/BrenzoDLLManager.h"
 #include "sdk/manager/SdkCache.h"
 #include "sdk/manager/facades/PlayerInterface.h"
 
@@ -75,35 +76,18 @@ void BrenzoQuestionsBase::UpdateSubtopicNow() {
     return LeaveSeries("No subtopic has a question that can be shown.");
 
   Log::Info("Next subtopic: " + *next);
-  const BrenzoPlayerChangeSubtopicAPIBody body{.id = Sdk().GetCurrentPlayerID(), .subtopic_id = *next};
-  SendAuthorised(this, &BrenzoDLLManager::PlayerChangeSubtopic, body)
-      .OnSuccess(this, [this] { ChangeSubtopicSuccess(); })
-      .OnFailure(this, LeaveOnFailure("Changing the subtopic"));
-}
-
-void BrenzoQuestionsBase::ChangeSubtopicSuccess() {
-  SendAuthorised(this, &BrenzoDLLManager::GetPlayerCurrentSubtopic, QString::number(Sdk().GetCurrentPlayerID()))
-      .OnSuccess(this, [this] { OnSuccessPlayerSubtopic(); })
-      .OnFailure(this, LeaveOnFailure("Fetching the subtopic"));
-}
-
-void BrenzoQuestionsBase::OnSuccessPlayerSubtopic() {
-  const BrenzoFetchQuestAPIBody body{.subtopic_id = Sdk().GetCurrentPlayerSubtopicID()};
-  SendAuthorised(this, &BrenzoDLLManager::GetQuestFromCurrSubtopic, body)
-      .OnSuccess(this, [this] { Start(ShowQuestionsNow()); })
-      .OnFailure(this, LeaveOnFailure("Fetching the questions"));
-}
-
-std::function<void(const Failure&)> BrenzoQuestionsBase::LeaveOnFailure(const QString& step) {
-  return [this, step](const Failure& failure) {
-    LeaveSeries(QString("%1 failed with status %2.").arg(step).arg(failure.status));
-  };
+  MoveToSubtopic(this, {.subtopicId = *next}).Then(this, [this](const SubtopicMove::Outcome& outcome) {
+    if (!outcome.Arrived()) {
+      return LeaveSeries(
+          QString("%1 failed with status %2.").arg(StepName(*outcome.failedStep)).arg(outcome.failure->status));
+    }
+    Start(ShowQuestionsNow());
+  });
 }
 
 Routine BrenzoQuestionsBase::ShowQuestionsNow() {
   co_await Seconds(kSecondsAfterChange);
   _change = Change::None;
-  Account().ResetQuestionIndex();
   ResetNextQuestion();
   if (_seriesEnded) co_return;
   ReleaseOverlay();

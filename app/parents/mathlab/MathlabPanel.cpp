@@ -126,7 +126,7 @@ void MathlabPanel::SaveTickedTopic(bool subjectChanged) {
     Root().Hide();
     const QString subtopicId = Sdk().SelectedMathlabTopicID().value_or("");
     if (subtopicId.isEmpty()) return FinishUpdate(subjectChanged);
-    _requests.ChangeSubtopic(subtopicId, [this] { FinishUpdate(true); });
+    _requests.ChangeSubtopic(subtopicId, [this] { HideMathlabAndMenuPanels(); });
   });
 }
 
@@ -166,7 +166,10 @@ void MathlabPanel::ChangeSubtopic(bool goingHome) {
   const QString& saved = _picker->SavedIDFromMathlab;
   const QString subtopicId = goingHome || saved.isEmpty() ? Sdk().GetCurrentPlayerSubtopicID() : saved;
   // Opening for a coding or preschool child fetches no subtopic, so there may be none to send.
-  if (subtopicId.isEmpty()) return ChangeSubtopicSuccess();
+  if (subtopicId.isEmpty()) {
+    Account().ResetQuestionIndex();
+    return ChangeSubtopicSuccess();
+  }
   const auto report = [subtopicId] {
     ReportFrom(BrenzoScreenNames::MathLabScreen, EventName::MathLab_okBtnClk, {{"subtopic_id", subtopicId}});
   };
@@ -176,7 +179,6 @@ void MathlabPanel::ChangeSubtopic(bool goingHome) {
 }
 
 void MathlabPanel::ChangeSubtopicSuccess() {
-  Account().ResetQuestionIndex();
   Root().Hide();
   if (auto* home = BrenzoHomeGameScreen::Instance()) home->ShowPanel();
   Analytics().LogBrenzoEvent(EventName::HomeScreen_parentsReached);

@@ -2,6 +2,7 @@
 
 #include "app/frame/account/SdkGameManager.h"
 #include "app/frame/account/SendAuthorised.h"
+#include "app/questions/SubtopicMove.h"
 #include "app/services/analytics/AnalyticsHandler.h"
 
 namespace brenzo {
@@ -56,12 +57,10 @@ void MathlabRequests::MathlabTopicChange(const QString& topicKey, Next next) {
 }
 
 void MathlabRequests::ChangeSubtopic(const QString& subtopicId, Next next, Next onRepeat) {
-  const BrenzoPlayerChangeSubtopicAPIBody body{.id = Sdk().GetCurrentPlayerID(), .subtopic_id = subtopicId};
-  const auto send = [body, onRepeat, sent = std::make_shared<bool>(false)](const QString& token) {
-    if (std::exchange(*sent, true) && onRepeat) onRepeat();
-    return Sdk().PlayerChangeSubtopic(token, body);
-  };
-  Continue(SendAuthorised(this, send), std::move(next));
+  MoveToSubtopic(this, {.subtopicId = subtopicId, .fetchQuestions = false, .onChangeRepeated = std::move(onRepeat)})
+      .Then(this, [this, next = std::move(next)](const SubtopicMove::Outcome& outcome) {
+        outcome.Arrived() ? next() : _onFailure(*outcome.failure);
+      });
 }
 
 }  // namespace brenzo

@@ -23,7 +23,8 @@ class MathlabRequests : private Owner {
   void FetchSubtopicOfNewSubject(Next next);
   // Asks for the subtopic at which the topic starts.
   void MathlabTopicChange(const QString& topicKey, Next next);
-  // `onRepeat` runs when the request goes out again after a renewal of the token.
+  // Saves the child's subtopic; the next series begins at its first question. `onRepeat` runs when the request goes
+  // out again after a renewal of the token.
   void ChangeSubtopic(const QString& subtopicId, Next next, Next onRepeat = {});
 
  private:

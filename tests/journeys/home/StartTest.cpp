@@ -1,5 +1,7 @@
 #include "app/frame/BrenzoUI.h"
 #include "app/frame/notices/FailNotice.h"
+#include "app/questions/BrenzoQuestionsBase.h"
+#include "sdk/core/records/Question.h"
 #include "tests/journeys/home/HomeJourney.h"
 #include "tests/support/journey/MathSteps.h"
 
@@ -75,6 +77,22 @@ TEST_F(HomeJourney, AnUnavailableSubtopicIsChangedToTheFirstOne) {
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
   EXPECT_EQ(LastBody(kQuestionSet)["subtopic_id"], LastBody(kSubtopicChange)["subtopic_id"]);
+}
+
+TEST_F(HomeJourney, AChildMovedToTheFirstSubtopicBeginsAtItsFirstQuestion) {
+  LaunchToHome();
+  QStringList shown;
+  for (const bool withdrawn : {false, true}) {
+    if (withdrawn) server.Replace("GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
+    ui.Tap("HomePanel/LearningButton", 20);
+    ReachQuestion(ui);
+    shown.append(BrenzoQuestionsBase::Instance()->CurrentQuestion->id);
+    AnswerQuestion(ui);
+    ui.Tap("EndPanel/YesButton");
+    ui.WaitUntilTappable("HomePanel/LearningButton", 20);
+  }
+  EXPECT_EQ(RequestCount(kSubtopicChange), 1);
+  EXPECT_EQ(shown[1], shown[0]);
 }
 
 TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
