@@ -95,7 +95,6 @@ void BrenzoQuestionsProg::RefreshLevelAndAsk() {
 // ---- Showing
 
 Routine BrenzoQuestionsProg::ShowQuestion(bool) {
-  Audio().PlayMusic = false;
   _progCommandPanel->ResetQuestionPanel();
   // The picture takes most of a frame to build, so the board is set up over it in the next, and until then it is
   // hidden: half set up, it would show the checkpoints and the character out of place.

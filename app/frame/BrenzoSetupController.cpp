@@ -70,7 +70,6 @@ void BrenzoSetupController::ShowHomeAfterOnboarding() {
   OnBoardingCompletedAction.Raise(true);
   LoadMainMenuPanels();
   LoadQuestionsPanel(Subject::GetSubjectType(BrenzoPlayerPrefs::GetStringPrefs(BrenzoConstants::GENERIC_SUBJECT)));
-  CameFromOnboarding = true;
 
   // The host game must not peep through before the home screen is up.
   SetBackgroundVisible(true);
@@ -177,13 +176,7 @@ Routine BrenzoSetupController::DisableWorkingScreen() {
   WorkingScreen().Release();
 }
 
-Routine BrenzoSetupController::WaitForPlayersSync() {
-  while (UserProfileFetch) co_await NextFrame();
-  LoadGameScene();
-}
-
 void BrenzoSetupController::DownloadPlayerSubtopics() {
-  isSyncing = false;
   if (auto* mathlab = MenuScreen<BrenzoMathlab>()) mathlab->LoadQuestionOnHomeScreen();
 }
 

@@ -83,9 +83,6 @@ class BrenzoSetupController : public PanelSet {
 
   void LoadStateChanged(bool state);
   Routine DisableWorkingScreen();
-  Routine WaitForPlayersSync();
-  // A sync sends nothing, so it is over at once.
-  void GetPlayerDetails(bool /*updateAllPlayers*/) { isSyncing = false; }
   void DownloadPlayerSubtopics();
   void FinishedDownloadingAndSavingSubtopics();
 
@@ -100,12 +97,8 @@ class BrenzoSetupController : public PanelSet {
 
   bool CameFromLogIn = false;
   bool CameFromAutoLogIn = false;
-  bool CameFromOnboarding = false;
-  bool UserProfileFetch = true;
   bool SkipOnBoarding = false;
   bool isSignoutBtnClick = false;
-  bool isSyncing = false;
-  bool WideRes = false;
   // The preschool sub-subject chosen in the tracing menu.
   QString ToddlerSubSubject;
   // What the sign-in screen's e-mail field starts with.

@@ -16,7 +16,6 @@
 #include "app/parents/BrenzoMathlab.h"
 #include "app/services/BrenzoConstants.h"
 #include "app/services/BrenzoPlayerPrefs.h"
-#include "app/services/audio/BrenzoAudioManager.h"
 #include "app/services/downloads/BrenzoDownloadHandler.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/storage/Preferences.h"
@@ -97,7 +96,6 @@ void BrenzoHomeGameScreen::ShowPanel(bool) {
 
 void BrenzoHomeGameScreen::EnterLearningUI() {
   _homeGameScreen.Show();
-  Audio().IN_UI = true;
   LearningUI().Toggle(true);
 }
 

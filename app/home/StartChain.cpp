@@ -25,11 +25,6 @@ auto GiveUp(const char* step) {
   return [step](const Failure& failure) { ReportFailure(step, failure); };
 }
 
-void ReleaseForQuestions() {
-  WorkingScreen().Release();
-  Audio().IN_UI = false;
-}
-
 bool IsCurrentSubtopicAvailable() { return Sdk().isSubtopicAvailable(Sdk().GetCurrentPlayerSubtopicID()); }
 
 }  // namespace
@@ -108,10 +103,10 @@ void StartChain::StartSeries(bool tracing) {
   auto* rewards = BrenzoRewardSystem::Instance();
   if (tracing) {
     if (rewards) rewards->StartCompulsoryQuestions("compulsory", kQuestionCount, kRewardValue);
-    ReleaseForQuestions();
+    WorkingScreen().Release();
   } else {
     WorkingScreen().ToggleWorkingScreen(true);
-    After(kReleaseSeconds, ReleaseForQuestions);
+    After(kReleaseSeconds, [] { WorkingScreen().Release(); });
     if (rewards) rewards->StartShopQuestions("shop", kQuestionCount, kRewardValue);
   }
   FetchAssetBundle();
@@ -120,7 +115,6 @@ void StartChain::StartSeries(bool tracing) {
 void StartChain::HandOverToGame() {
   WorkingScreen().ToggleWorkingScreen(false);
   _homePanel.Hide();
-  Audio().IN_UI = false;
   LearningUI().Toggle(false);
   FetchAssetBundle();
   Analytics().LogBrenzoEvent(EventName::InGameScreen_Reached);

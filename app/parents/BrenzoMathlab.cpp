@@ -117,12 +117,7 @@ void BrenzoMathlab::OpenUpdatePlayerPage() {
     Analytics().LogBrenzoEvent(EventName::HomeScreen_Kids_EditPlayer);
   }
   WorkingScreen().ToggleWorkingScreen(true);
-  Frame().GetPlayerDetails(true);
-  Start(WaitForPlayerDetails());
-}
-
-Routine BrenzoMathlab::WaitForPlayerDetails() {
-  while (Frame().isSyncing) co_await NextFrame();
+  // The editor works on the cached children, so nothing needs fetching first.
   OpenUpdatePlayerPageSuccess();
 }
 

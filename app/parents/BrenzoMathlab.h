@@ -52,7 +52,6 @@ class BrenzoMathlab : public Component, public Singleton<BrenzoMathlab> {
 
  private:
   void OnCreate() override;
-  Routine WaitForPlayerDetails();
   Routine SaveQuestionsThenLoad();
   MathlabPanel* MakeMathlabPanel(const Node& place);
   BrenzoStatistics* MakeStatistics(const Node& place);

@@ -130,7 +130,6 @@ void BrenzoPickPlayer::SelectPlayer() {
 
 void BrenzoPickPlayer::EnterHomeAfterLogIn() {
   SavePrefs(BrenzoPlayerPrefs::AvatarShown, 1);
-  Frame().UserProfileFetch = true;
   Frame().FetchGameRecommendation();
   Frame().CameFromAutoLogIn = false;
   SavePrefs(BrenzoConstants::CAMEFROMPLANSCREEN, 0);

@@ -154,7 +154,6 @@ void BrenzoPlayerCreator::OnSuccessPlayerList() {
   } else if (Sdk().PlayersCount() < 2 || Frame().CameFromLogIn || !home->AreAllImagesLoaded()) {
     // The child has a name now, so the home screen need not ask for one.
     BrenzoPlayerPrefs::SavePrefs(BrenzoPlayerPrefs::AvatarShown, 1);
-    Frame().UserProfileFetch = true;
     Frame().SetBackgroundVisible(true);
     Frame().FetchGameRecommendation();
     Frame().DynamicOnboardingCompleted();

@@ -215,7 +215,6 @@ void BrenzoRegistration::LoginUserSuccess(int playerCount) {
   SavePrefs(BrenzoPlayerPrefs::AvatarShown, 1);
   if (playerCount <= 0) return CreateFirstPlayer();
   if (playerCount > 1) return Frame().LoadMainMenuShowPickPlayer(false, Completion().OnLoginUser, {});
-  Frame().UserProfileFetch = true;
   Frame().LoadMainMenuPanels();
   // The host game must not peep through before the home screen is up.
   Frame().SetBackgroundVisible(true);

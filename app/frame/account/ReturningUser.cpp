@@ -107,7 +107,6 @@ void ReturningUser::OpenPlayerChoice() {
 }
 
 void ReturningUser::OpenMainMenu() {
-  Frame().UserProfileFetch = true;
   Frame().LoadMainMenuPanels();
   if (_isZeroPlayer) {
     Frame().LoadQuestionsPanel(Subject::GetSubjectType(GetStringPrefs("SelectedSubject")));

@@ -77,16 +77,15 @@ QString OperatorPicture(const QString& option) {
   return "Brenzo/Images/math_" + names[known ? static_cast<int>(number) : 0];
 }
 
-int AnswerTextSize(const QStringList& texts, bool wideRes) {
+int AnswerTextSize(const QStringList& texts) {
   constexpr int kBasis = 600;
-  constexpr int kWideBasis = 500;
   constexpr int kPadding = 5;
   QStringList shown = texts;
   shown.replaceInStrings(QRegularExpression("</?nobr>"), "").replaceInStrings(QRegularExpression("<sprite[^>]*>"), "#");
   const bool wraps = std::ranges::any_of(shown, IsLong);
   qsizetype measure = 0;
   for (const QString& text : shown) measure = std::max(measure, wraps ? LongestWord(text) : text.size());
-  return (wideRes ? kWideBasis : kBasis) / static_cast<int>(measure + kPadding);
+  return kBasis / static_cast<int>(measure + kPadding);
 }
 
 std::optional<double> GridFontSize(const QStringList& labels) {

@@ -31,7 +31,7 @@ int CharacterLimit(int grade);
 // The picture that a choice shows for an operator's number.
 QString OperatorPicture(const QString& option);
 // One font size for all the choice buttons. A sprite counts as one character.
-int AnswerTextSize(const QStringList& texts, bool wideRes);
+int AnswerTextSize(const QStringList& texts);
 // One font size for all the buttons of a grid; nothing when they show pictures.
 std::optional<double> GridFontSize(const QStringList& labels);
 

@@ -40,9 +40,6 @@ class BrenzoAudioManager {
   // Raised with the key or the sound's name before every play and stop.
   Event<QString> PlaySoundEvent;
 
-  // For the host game: whether the learning interface is in front, and whether music should play.
-  bool IN_UI = true;
-  bool PlayMusic = true;
   // While off, nothing plays or stops.
   bool PlaySound = true;
   // Whether the voice-over asked for last was missing.

@@ -32,10 +32,10 @@ TEST(MathRules, AQuestionGetsItsInputOrAFault) {
 }
 
 TEST(MathRules, LabelsShareOneFontSize) {
-  EXPECT_EQ(AnswerTextSize({"12", "345"}, false), 75);
-  EXPECT_EQ(AnswerTextSize({"isosceles shapes", "none"}, false), 42);
-  EXPECT_EQ(AnswerTextSize({"parallelepipeds"}, true), 25);
-  EXPECT_EQ(AnswerTextSize({"<sprite=\"Brenzo/signs\" name=TRUE>", "="}, false), 100);
+  EXPECT_EQ(AnswerTextSize({"12", "345"}), 75);
+  EXPECT_EQ(AnswerTextSize({"isosceles shapes", "none"}), 42);
+  EXPECT_EQ(AnswerTextSize({"parallelepipeds"}), 30);
+  EXPECT_EQ(AnswerTextSize({"<sprite=\"Brenzo/signs\" name=TRUE>", "="}), 100);
   EXPECT_EQ(GridFontSize(QStringList(9, "3+4")), 87.85);
   EXPECT_EQ(GridFontSize(QStringList(6, "12")), 310.1);
   EXPECT_EQ(GridFontSize(QStringList(8, "1") << "1000"), 107.2);

@@ -1,6 +1,5 @@
 #include "app/questions/math/inputs/ChoiceInput.h"
 
-#include "app/frame/BrenzoSetupController.h"
 #include "app/questions/math/MathRules.h"
 #include "app/questions/sprite-text/BrenzoSpriteManager.h"
 #include "app/questions/sprite-text/SpriteLabel.h"
@@ -30,7 +29,7 @@ ChoiceInput::ChoiceInput(const Node& panel, const Question& question)
     _labels.append(showsOperators ? "" : option);
   }
 
-  const int fontSize = MathRules::AnswerTextSize(_labels, Frame().WideRes);
+  const int fontSize = MathRules::AnswerTextSize(_labels);
   for (int index = 0; index < count; ++index) {
     const auto label = _buttons[index].Find<SpriteLabel>("Text");
     label.SetText(_labels[index]);
