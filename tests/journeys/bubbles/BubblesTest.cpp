@@ -101,6 +101,7 @@ TEST_F(BubblesJourney, TheCoinsThatTheLearningButtonPromisesAreInThePurse) {
   ui.Tap("HomePanel/PlayButton");
   ui.WaitUntilTappable("LevelMap/Level1");
   EXPECT_EQ(ui.Text("LevelMap/PurseCoins"), "1");
+  KeepShot(ui, "bubbles-journey-coin-from-learning");
 }
 
 }  // namespace
