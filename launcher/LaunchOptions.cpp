@@ -78,7 +78,10 @@ LaunchOptions ReadLaunchOptions(QCommandLineParser& parser, const QStringList& a
     options.runtime.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/brenzo";
     options.runtime.keyRing = ProtectedStorage::KeyRing::Use;
   }
-  if (!QDir().mkpath(options.runtime.dataDir) || !QFileInfo(options.runtime.dataDir).isWritable()) {
+  // A folder that the app makes is for the owner alone; one that the user gave is left as it is.
+  const bool isThere = QFileInfo(options.runtime.dataDir).isDir() ||
+                       Files::MakeFolder(options.runtime.dataDir, Files::Access::OwnerOnly);
+  if (!isThere || !QFileInfo(options.runtime.dataDir).isWritable()) {
     Reject("cannot write to the data folder " + options.runtime.dataDir);
   }
   return options;

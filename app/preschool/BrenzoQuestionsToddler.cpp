@@ -67,7 +67,9 @@ void BrenzoQuestionsToddler::SetSubSubjectTransform(const TracingGame& game) {
     button.Root().SetParent(anchors[button.currentSetSubjectName == types[i] ? i : 1 - i]);
     button.Root().SetPosition({});
     button.Root().SetScale(1);
-    button.ToddlerSubSubject = types[i];
+    // The backend's order only places the buttons: what a button selects is what it shows, or a traced letter
+    // would be sent as a number.
+    button.ToddlerSubSubject = button.currentSetSubjectName;
     button.Root().Show();
   }
 }

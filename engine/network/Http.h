@@ -13,7 +13,9 @@ namespace brenzo {
 // its own follows redirects within its origin only, and a transfer that stalls ends as a transport error.
 class Http : private Owner {
  public:
-  static constexpr double kStallSeconds = 30;
+  // A transfer that gets no byte for so long fails, so that the child sees the usual error soon. Each byte that
+  // arrives or leaves starts the watch again: a slow transfer goes on.
+  static constexpr double kStallSeconds = 10;
 
   Http();
   ~Http() override;

@@ -10,6 +10,11 @@
 #include "engine/core/Log.h"
 
 namespace brenzo::Files {
+namespace {
+
+constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+}  // namespace
 
 std::optional<QByteArray> Read(const QString& path) {
   QFile file(path);
@@ -23,12 +28,21 @@ bool Write(const QString& path, const QByteArray& content, Access access) {
   QTemporaryFile draft(folder.filePath(".draft-XXXXXX"));
   QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
   if (access == Access::Usual) permissions |= QFile::ReadGroup | QFile::ReadOther;
-  const bool written = folder.mkpath(".") && draft.open() && draft.write(content) == content.size() && draft.flush() &&
-                       draft.setPermissions(permissions) &&
+  const bool written = MakeFolder(folder.path(), access) && draft.open() && draft.write(content) == content.size() &&
+                       draft.flush() && draft.setPermissions(permissions) &&
                        std::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(path)) == 0;
   draft.setAutoRemove(!written);
   if (!written) Log::Error("Could not write " + path);
   return written;
+}
+
+bool MakeFolder(const QString& path, Access access) {
+  const QFileInfo folder(path);
+  if (access == Access::Usual) return QDir().mkpath(folder.absoluteFilePath());
+  // Closed from the start, so that nobody can look in before the permissions are set.
+  if (!folder.isDir() && QDir().mkpath(folder.absolutePath()))
+    QDir().mkdir(folder.absoluteFilePath(), kOwnerOnlyFolder);
+  return QFileInfo(path).isDir() && QFile::setPermissions(folder.absoluteFilePath(), kOwnerOnlyFolder);
 }
 
 void SetAside(const QString& path) {

@@ -77,6 +77,8 @@ QByteArray FindOrMakeKey(const QString& keyPath, ProtectedStorage::KeyRing keyRi
 
 ProtectedStorage::ProtectedStorage(const QString& folder, KeyRing keyRing)
     : _path(folder + "/secrets"), _cipherKey(FindOrMakeKey(folder + "/key", keyRing)) {
+  // Also closes a folder that an earlier version left open to everyone.
+  Files::MakeFolder(folder, Files::Access::OwnerOnly);
   const auto sealed = Files::Read(_path);
   if (!sealed) return;
   QByteArray tag = sealed->mid(kNonceBytes, kTagBytes);

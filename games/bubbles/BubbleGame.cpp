@@ -1,5 +1,7 @@
 #include "games/bubbles/BubbleGame.h"
 
+#include <algorithm>
+
 #include "app/frame/BrenzoUI.h"
 #include "app/host-games/TumblefenManager.h"
 #include "games/bubbles/SavedGame.h"
@@ -11,8 +13,6 @@ namespace {
 
 constexpr char kLevelSeries[] = "compulsoryQuestions";
 constexpr char kReviveSeries[] = "reviveQuestions";
-// The ids of the coin shop's packs begin with it.
-constexpr char kCoinShopPack[] = "gold";
 constexpr int kQuestionsBeforeLevel = 2;
 constexpr float kCoinsPerQuestion = 2;
 
@@ -53,9 +53,10 @@ void BubbleGame::OnCreate() {
   OnTap("OutOfShots/ReplayLevelButton", [this] { AskForLevel(_level); });
   OnTap("OutOfShots/MoreShotsButton", [this] { AskForShots(); });
 
-  // The shop starts its series itself, any number of them in one visit.
+  // The coin shop, the home screen and the companion start series of their own, any number of them in one visit:
+  // whatever they pay goes into the purse.
   _learning->RewardEvent().Subscribe(this, [this](const QString& rewardId, float coins) {
-    if (rewardId.startsWith(kCoinShopPack)) Earn(coins);
+    if (!IsOwnSeries(rewardId)) Earn(coins);
   });
   LearningUI().UIToggleEvent.Subscribe(this, [this](bool enabled) { SetPaused(enabled); });
   ShowMap();
@@ -161,6 +162,11 @@ void BubbleGame::EarnPack(int index) {
     ShowPackProgress();
   });
   _learning->StartShopQuestions(pack.rewardId, pack.questions, 0);
+}
+
+bool BubbleGame::IsOwnSeries(const QString& rewardId) {
+  return rewardId == kLevelSeries || rewardId == kReviveSeries ||
+         std::ranges::any_of(kCoinPacks, [&](const CoinPack& pack) { return rewardId == pack.rewardId; });
 }
 
 void BubbleGame::AwaitReward(const QString& rewardId, std::function<void()> then) {

@@ -45,6 +45,8 @@ class BubbleGame : public Component, public Singleton<BubbleGame> {
   // Starts the series of one of the game's own coin packs.
   void EarnPack(int index);
 
+  // The series that the game starts itself and pays through AwaitReward.
+  static bool IsOwnSeries(const QString& rewardId);
   // Listens for the end of one series, in place of any earlier one, and pays its coins before going on.
   void AwaitReward(const QString& rewardId, std::function<void()> then);
   void Earn(float coins);

@@ -1,5 +1,7 @@
 #include "sdk/manager/BrenzoDLLManager.h"
 
+#include <utility>
+
 #include "sdk/core/Constants.h"
 #include "sdk/manager/RequestTask.h"
 #include "sdk/manager/SdkCache.h"
@@ -16,7 +18,10 @@ using enum SdkEntities;
 
 BrenzoDLLManager& Sdk() { return BrenzoDLLManager::GetInstance(); }
 
-BrenzoDLLManager::BrenzoDLLManager() { Log::Info("The central manager is created"); }
+BrenzoDLLManager::BrenzoDLLManager() {
+  Log::Info("The central manager is created");
+  _lastAnswer.Resolve({});
+}
 
 void BrenzoDLLManager::SetRunningPlatform(const QString& platform) {
   Constants::Instance().platformName = platform;
@@ -233,7 +238,15 @@ SdkCall BrenzoDLLManager::SubmitPreschoolSolution(const QString& authToken,
 }
 
 SdkCall BrenzoDLLManager::SubmitSolution(const QString& authToken, const BrenzoSubmitSolutionAPIBody& body) {
-  const SdkCall call = Send(QuestionInterface::SubmitSolution(body, authToken), QUESTION_SOLUTION);
+  // Two answers of one frame, such as a coding puzzle's failed run and its solved one, would otherwise race each
+  // other on parallel connections, and the backend would keep the wrong one last.
+  const SdkCall call;
+  const HttpRequest request = QuestionInterface::SubmitSolution(body, authToken);
+  std::exchange(_lastAnswer, call.Done()).Then(this, [this, call, request](const SdkCall::Outcome&) {
+    Send(request, QUESTION_SOLUTION).Done().Then(this, [call](const SdkCall::Outcome& outcome) {
+      outcome.failure ? call.Fail(*outcome.failure) : call.Succeed(outcome.reply);
+    });
+  });
   QuestionInterface::GetInstance().DelayFinishedQuestion4(true);
   return call;
 }

@@ -100,12 +100,16 @@ class BrenzoDLLManager : public MonoInterface<BrenzoDLLManager>,
   SdkCall FetchSubtopicsProgression(const QString& authToken, const BrenzoSubtopicProgressAPIBody& body);
   SdkCall SubmitPreschoolSolution(const QString& authToken, const BrenzoPreschoolSubmitSolutionAPIBody& body);
   // Has the question facade raise FinishedQuestion(true) half a second later, whatever becomes of the request.
+  // Answers reach the backend in the order in which they are given: each leaves once the one before has its outcome.
   SdkCall SubmitSolution(const QString& authToken, const BrenzoSubmitSolutionAPIBody& body);
   void ResetSubtopicQuestionIndex();
 
  private:
   SdkCall Send(const HttpRequest& request, SdkEntities kind);
   SdkCall SendForTokens(const HttpRequest& request, SdkEntities kind);
+
+  // The outcome of the answer given last.
+  Future<SdkCall::Outcome> _lastAnswer;
 };
 
 // The central manager of the running app.

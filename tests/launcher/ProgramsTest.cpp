@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,6 +62,16 @@ TEST_F(Programs, TheAppSaysWhatIsWrongAndFails) {
     EXPECT_THAT(outcome.errors, HasSubstr(message));
   }
   EXPECT_TRUE(Execute("brenzo", {"--help"}).output.contains("--data-dir"));
+}
+
+TEST_F(Programs, TheDataFolderThatTheAppMakesIsTheOwnersAlone) {
+  const QString made = folder.filePath("new/brenzo");
+  // The last of two is taken, and the folder is made before the display is looked for.
+  EXPECT_THAT(Execute("brenzo", {"--data-dir", made}).errors, HasSubstr("there is no display"));
+  const QFile::Permissions others =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_TRUE(QFileInfo(made).isDir());
+  EXPECT_EQ(QFile::permissions(made) & others, QFile::Permissions());
 }
 
 TEST_F(Programs, TheDriverAnswersEachCommandWithOneLine) {

@@ -13,7 +13,7 @@ class BrenzoToddlerSubSubject : public Component {
 
   void OnSubSubjectBtnClick() const { Frame().ToddlerSubSubject = ToddlerSubSubject; }
 
-  // Only decides where the button is placed.
+  // What the button shows: "ABC" or "123". It decides where the button is placed and what it selects.
   const QString currentSetSubjectName;
   // What it selects.
   QString ToddlerSubSubject;

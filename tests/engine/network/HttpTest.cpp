@@ -1,6 +1,10 @@
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <httplib.h>
@@ -53,6 +57,10 @@ struct Certificate {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
   std::unique_ptr<X509, decltype(&X509_free)> x509{X509_new(), X509_free};
 };
+
+// Real time, for what the test clock cannot see.
+constexpr int kRealPatience = 5000;
+constexpr int kRealStepMilliseconds = 10;
 
 class HttpClient : public RuntimeTest {
  protected:
@@ -116,7 +124,7 @@ TEST_F(HttpClient, FollowsARedirectToAnotherOriginOnlyWithoutASecret) {
   EXPECT_TRUE(Fetch({.url = listener.url}).Succeeded());
 }
 
-TEST_F(HttpClient, EndsAStalledTransferWithStatusZero) {
+TEST_F(HttpClient, EndsATransferThatGetsNoByteForTenSeconds) {
   std::promise<void> release;
   std::atomic<int> held = 0;
   server.Get("/", [&](const auto&, auto&) {
@@ -126,13 +134,72 @@ TEST_F(HttpClient, EndsAStalledTransferWithStatusZero) {
   const Listener listener(server, "http");
   clock.heldRequests = [&] { return held.load(); };
 
+  // The child sees the usual error within some ten seconds.
   const auto response = Web().Send({.url = listener.url});
-  clock.Wait(Http::kStallSeconds - 1);
+  clock.Wait(9);
   EXPECT_FALSE(response.IsReady());
   clock.Wait(2);
   release.set_value();
   EXPECT_EQ(response.Value().status, 0);
   EXPECT_FALSE(response.Value().Succeeded());
+}
+
+TEST_F(HttpClient, KeepsATransferThatTrickles) {
+  // Each pause is well within the watch, all of them well beyond it.
+  constexpr int kBytes = 6;
+  constexpr double kPauseSeconds = 6;
+  std::mutex mutex;
+  std::condition_variable released;
+  int sent = 0;
+  int allowed = 0;
+  server.Get("/", [&](const auto&, httplib::Response& reply) {
+    // A type that is sent uncompressed, so that each byte leaves at once.
+    reply.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+      std::unique_lock lock(mutex);
+      released.wait(lock, [&] { return allowed > sent; });
+      sink.write("x", 1);
+      if (++sent == kBytes) sink.done();
+      return true;
+    });
+  });
+  const Listener listener(server, "http");
+  // Whatever happens, the server is not left waiting.
+  const std::shared_ptr<void> releaseAll(nullptr, [&](void*) {
+    const std::scoped_lock lock(mutex);
+    allowed = kBytes;
+    released.notify_all();
+  });
+  // Between two bytes the server holds the request on purpose.
+  clock.heldRequests = [&] {
+    const std::scoped_lock lock(mutex);
+    return sent == allowed && sent < kBytes ? 1 : 0;
+  };
+  // The client has read the byte once its watch starts again.
+  const auto watchRestarted = [] {
+    for (const QDeadlineTimer deadline(kRealPatience); !deadline.hasExpired();) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, kRealStepMilliseconds);
+      if (MainLoop().TimeToNextFrame().value_or(0) > Http::kStallSeconds - 1) return true;
+    }
+    return false;
+  };
+
+  const auto response = Web().Send({.url = listener.url});
+  for (int byte = 0; byte < kBytes; ++byte) {
+    clock.Wait(kPauseSeconds);
+    ASSERT_FALSE(response.IsReady()) << "cut after " << byte << " bytes";
+    {
+      const std::scoped_lock lock(mutex);
+      ++allowed;
+    }
+    released.notify_all();
+    // After the last byte the transfer is over.
+    if (byte + 1 == kBytes) break;
+    EXPECT_TRUE(watchRestarted()) << "byte " << byte;
+  }
+  clock.Settle();
+  ASSERT_TRUE(response.IsReady());
+  EXPECT_TRUE(response.Value().Succeeded());
+  EXPECT_EQ(response.Value().body, QByteArray(kBytes, 'x'));
 }
 
 }  // namespace

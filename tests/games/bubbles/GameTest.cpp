@@ -79,14 +79,42 @@ TEST_F(BubbleShooter, ALevelStartsWhenItsOwnSeriesHasPaid) {
   EXPECT_THAT(learning->calls, ElementsAre("compulsoryQuestions 2 x 2"));
   EXPECT_TRUE(ui.Obstacle("Level1"));
 
-  // Left early, a coding series pays nothing; and the home screen's series is not the game's.
+  // Left early, a coding series pays nothing; and the home screen's series is not the game's: its coin is kept, but
+  // it starts no level.
   learning->Finish("shop", 1);
   EXPECT_TRUE(ui.IsShowing("LevelMap"));
   ui.Tap("Level1");
   learning->Finish("compulsoryQuestions", 4);
   learning->Finish("compulsoryQuestions", 4);
   EXPECT_EQ(ui.Text("LevelName"), "Level 1");
-  EXPECT_EQ(ui.Text("PurseCoins"), "4");
+  EXPECT_EQ(ui.Text("PurseCoins"), "5");
+}
+
+TEST_F(BubbleShooter, WhatAnySeriesButItsOwnPaysGoesIntoThePurse) {
+  struct Payment {
+    const char* id;
+    int coins;
+    bool kept;
+  };
+  const Payment payments[] = {
+      // The home screen's, the coin shop's and the companion's.
+      {"shop", 1, true},
+      {"compulsory", 2, true},
+      {"goldsmall", 30, true},
+      {"repulsory", 1, true},
+      {"revive", 2, true},
+      // The game's own pay only through the series that it waits for, and it waits for none.
+      {"compulsoryQuestions", 4, false},
+      {"reviveQuestions", 10, false},
+      {"reward1", 10, false},
+  };
+  int purse = 0;
+  for (const auto& [id, coins, kept] : payments) {
+    learning->Finish(id, static_cast<float>(coins));
+    if (kept) purse += coins;
+    EXPECT_EQ(SavedGame::Coins(), purse) << id;
+  }
+  EXPECT_EQ(ui.Text("PurseCoins"), QString::number(purse));
 }
 
 TEST_F(BubbleShooter, AWinOpensTheNextLevelAndIsKept) {

@@ -88,5 +88,21 @@ TEST_F(BubblesJourney, QuestionsEarnTheGamesOwnCoinPack) {
   EXPECT_EQ(ui.Text("Pack1/PackQuestions"), "4 questions");
 }
 
+TEST_F(BubblesJourney, TheCoinsThatTheLearningButtonPromisesAreInThePurse) {
+  SignIn({.children = {{}}});
+  Launch();
+  ReachHome(ui);
+  ui.Tap("HomePanel/LearningButton", 20);
+  AnswerQuestion(ui);
+  EXPECT_EQ(ui.Text("EndPanel/TitlePanel/Text"), "+ Coins");
+  EXPECT_EQ(ui.Text("EndPanel/TextBubble/Text"), "Well done!");
+  ui.Tap("EndPanel/YesButton");
+  ui.WaitUntilTappable("HomePanel/PlayButton", 20);
+  ui.Tap("HomePanel/PlayButton");
+  ui.WaitUntilTappable("LevelMap/Level1");
+  EXPECT_EQ(ui.Text("LevelMap/PurseCoins"), "1");
+  KeepShot(ui, "bubbles-journey-coin-from-learning");
+}
+
 }  // namespace
 }  // namespace brenzo::bubbles

@@ -1,3 +1,4 @@
+#include <QJsonDocument>
 #include <gmock/gmock.h>
 
 #include "app/coding/BrenzoRewardSystemProg.h"
@@ -115,6 +116,29 @@ TEST_F(CodingJourney, TheThirdFailureSendsOneWrongAnswer) {
   KeepShot(ui, "coding-end");
   ui.Tap("ProgEndPanel/YesButton");
   EXPECT_EQ(RequestCount(kSolution), 3);
+  EXPECT_THAT(paid, ElementsAre("pack 2"));
+}
+
+TEST_F(CodingJourney, TheFailedRunsAnswerReachesTheBackendBeforeTheSolvedOne) {
+  LaunchAtLevel(3);
+  BeginPack(1);
+  FailThreeTimes();
+  ui.Tap("ProgEndPanel/Continue");
+  ui.Tap("RefreshButton");
+  // Both answers leave in the frame in which the puzzle is solved.
+  server.Delay(kSolution, backend::kOnce);
+  SolvePuzzle(ui);
+  ASSERT_TRUE(server.WaitUntilHeld());
+  ui.Wait(2);
+  EXPECT_EQ(RequestCount(kSolution), 1) << "the second answer left before the first had its reply";
+
+  server.Release(kSolution);
+  EXPECT_TRUE(ui.Until([&] { return RequestCount(kSolution) == 2; }));
+  QList<int> answers;
+  for (const backend::RecordedRequest& request : server.Requests(kSolution))
+    answers.append(QJsonDocument::fromJson(QByteArray::fromStdString(request.body))["answer"].toInt());
+  EXPECT_EQ(answers, (QList<int>{0, 1}));
+  ui.Tap("ProgEndPanel/YesButton");
   EXPECT_THAT(paid, ElementsAre("pack 2"));
 }
 

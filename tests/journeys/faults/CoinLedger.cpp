@@ -12,9 +12,6 @@ namespace {
 
 using namespace bubbles;
 
-// The home screen's own series pays no game.
-constexpr char kHomeSeries[] = "shop";
-
 int CoinsBesideStars() {
   int coins = SavedGame::Coins();
   for (int level = 0; SavedGame::IsOpen(level); ++level) coins -= SavedGame::Stars(level);
@@ -41,7 +38,7 @@ void CoinLedger::OnReward(const QString& id, float coins) {
   if (coins == 0) return;
   ++_payments;
   EXPECT_GT(std::exchange(_unpaid[id], 0), 0) << id.toStdString() << " pays " << coins << " for no right answer";
-  if (id != kHomeSeries) _expected += qRound(coins);
+  _expected += qRound(coins);
 }
 
 void CoinLedger::Check() {

@@ -6,6 +6,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoPlayerPrefs.h"
+#include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TracingSteps.h"
 
@@ -221,6 +222,28 @@ TEST_F(PreschoolJourney, TheBackendChoosesTheLettersAndMayKnowLittleOfThem) {
   ui.WaitFor("ObjectButton");
   EXPECT_EQ(ui.Find("ObjectButton").Find<Picture>("ObjectPicture").Source(), "");
   EXPECT_TRUE(ui.Until([&] { return paid.size() == 1; }));
+}
+
+TEST_F(PreschoolJourney, EachButtonSendsItsOwnKindWhateverTheBackendsOrder) {
+  server.Replace("/productservice/v1/subject", {.body = R"([{"Id": 3, "SubjectName": "ABC & 123",
+      "Identifier": "preschool", "SubSubjectList": ["123", "ABC"]}])"});
+  Launch();
+  ReachHome(ui);
+  EnterByLearningButton();
+  // The backend's order still places the buttons.
+  EXPECT_EQ(ui.Find("MainMenu/LettersButton").Parent().Name(), "RightAnchor");
+
+  OpenShape(ui, "A");
+  TraceShape(ui, "A");
+  ui.WaitFor("ObjectButton");
+  EXPECT_EQ(LastBody(kToddlerSolution)["sub_subject"].toString(), "ABC");
+  EXPECT_EQ(LastBody(kToddlerSolution)["character"].toString(), "A");
+  ui.Tap("GameScreen/BackButton");
+  ui.Tap("Album/BackButton");
+  OpenShape(ui, "3");
+  TraceShape(ui, "3");
+  ui.WaitFor("Flower/Petal3");
+  EXPECT_EQ(LastBody(kToddlerSolution)["sub_subject"].toString(), "123");
 }
 
 TEST_F(PreschoolJourney, LosingThePanelInMidVisitGivesTheScreenBack) {
