@@ -23,6 +23,9 @@ void KeepShot(Driver& driver, const QString& name) {
   constexpr double kEntranceSeconds = 0.3;
   const QString folder = qEnvironmentVariable("BRENZO_SHOTS");
   if (folder.isEmpty()) return;
+  // A test that turns the window keeps no shots, which would take the place of those of the other orientation.
+  const QRectF window = driver.WindowArea();
+  if ((window.width() > window.height()) != qEnvironmentVariableIsSet("BRENZO_LANDSCAPE")) return;
   driver.Wait(kEntranceSeconds);
   QDir().mkpath(folder);
   driver.Shot(folder + '/' + name + ".png");

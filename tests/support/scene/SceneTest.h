@@ -20,7 +20,7 @@ class SceneTest : public RuntimeTest {
 };
 
 // With BRENZO_SHOTS set to a folder, lets animations come to rest and saves the screen there as "<name>.png".
-// BRENZO_LANDSCAPE=1 makes landscape the tests' default orientation.
+// BRENZO_LANDSCAPE=1 makes landscape the tests' default orientation; a window turned the other way keeps no shot.
 void KeepShot(Driver& driver, const QString& name);
 
 // The built-in settings, in the orientation that the environment asks for.
