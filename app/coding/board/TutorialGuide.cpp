@@ -23,6 +23,8 @@ constexpr double kPulsedScale = 0.8;
 constexpr double kPulseSeconds = 0.4;
 constexpr double kGlideSeconds = 0.8;
 constexpr double kNewButtonScale = 0.1;
+// What the hand keeps clear of the window's edges, in design units.
+constexpr double kEdgeRoom = 16;
 
 // How far right of and below its fingertip the hand's picture reaches, turned the usual way and at full size.
 QPointF ReachOf(QSizeF hand) {
@@ -107,9 +109,9 @@ void TutorialGuide::FollowControl(double pulse) const {
   // that none of it is cut off.
   const QPointF reach = ReachOf(_tutorialHand.Size());
   QPointF end = _tutorialHand.PositionOver(_control, kTouchPoint) + (_nudged ? kNudge : QPointF());
-  end.setY(std::max(end.y(), reach.y()));
+  end.setY(std::max(end.y(), reach.y() + kEdgeRoom));
   _tutorialHand.SetPosition(_glideStart + (end - _glideStart) * _glide);
-  const bool fromLeft = end.x() + reach.x() > _tutorialHand.Parent().Size().width();
+  const bool fromLeft = end.x() + reach.x() + kEdgeRoom > _tutorialHand.Parent().Size().width();
   const double scale = std::lerp(1.0, kPulsedScale, pulse);
   _tutorialHand.SetScale(fromLeft ? -scale : scale, scale);
   _tutorialHand.SetRotation(fromLeft ? -kHandAngle : kHandAngle);
