@@ -11,14 +11,27 @@ Flickable {
     interactive: scrollsDown || scrollsAcross
     flickableDirection: Flickable.AutoFlickIfNeeded
 
+    // Solid enough to be seen as a control, so that a card cut off at the edge reads as one further on.
     Rectangle {
         parent: area
+        objectName: "DownIndicator"
         visible: area.scrollsDown
         x: area.width - 2 * width
         y: area.visibleArea.yPosition * area.height
         width: 2 * Theme.line
         height: area.visibleArea.heightRatio * area.height
         radius: width / 2
-        color: Theme.shadow
+        color: Theme.softInk
+    }
+    Rectangle {
+        parent: area
+        objectName: "AcrossIndicator"
+        visible: area.scrollsAcross
+        x: area.visibleArea.xPosition * area.width
+        y: area.height - 2 * height
+        width: area.visibleArea.widthRatio * area.width
+        height: 2 * Theme.line
+        radius: height / 2
+        color: Theme.softInk
     }
 }

@@ -17,6 +17,24 @@
 namespace brenzo {
 namespace {
 
+// The pill keeps clear of the window's lower edge in both orientations.
+TEST_F(HomeJourney, TheLoggedInPillKeepsClearOfTheEdge) {
+  SignIn({.children = {{}}});
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait);
+    settings["IsPortraitMode"] = portrait;
+    Launch();
+    ReachHome(ui);
+    const std::vector<ControlInfo> tree = ui.Tree();
+    const QRectF pill = std::ranges::find(tree, ui.Find("LoggedInPill"), &ControlInfo::node)->rectangle;
+    const QRectF window = ui.WindowArea();
+    EXPECT_TRUE(window.contains(pill));
+    // Eight pixels of the default window, and the same share of a larger one.
+    EXPECT_GE(window.bottom() - pill.bottom(), std::max(window.width(), window.height()) / 120);
+    Quit();
+  }
+}
+
 using testing::ElementsAre;
 
 MascotAnimation MascotState() { return Mascots::Instance()->CurrentSelectedMascot()->CurrentState(); }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/parents/BrenzoMathlab.h"
 #include "engine/storage/Preferences.h"
@@ -103,6 +106,50 @@ TEST_F(ParentsJourney, AChildIsEditedFromTheParentsScreenAndFromTheStatistics) {
   ui.WaitUntilTappable("ParentScreen/BackButton");
   LeaveParents();
   EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Ida");
+}
+
+// Cards run past the window's edge in both orientations, and a scroll bar must show that they go on.
+TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
+  server.Replace(kStatistics, kBusyChild);
+  SignIn({.children = {{}}});
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait);
+    settings["IsPortraitMode"] = portrait;
+    Launch();
+    ReachHome(ui);
+    OpenParents();
+    QStringList cut;
+    for (const ControlInfo& control : ui.Tree()) {
+      if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
+        cut.append(control.path);
+    }
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
+        << cut.join(", ").toStdString();
+    Quit();
+  }
+}
+
+// The open arrow is tinted with the highlight colour, which needs a darker face than the closed one's.
+TEST_F(ParentsJourney, TheHelpArrowsStandOutOpenAndClosed) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  const auto contrast = [&](const QColor& one, const QColor& other) {
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+  };
+  LaunchToHome();
+  OpenParents();
+  ui.Tap("HelpButton");
+  for (const bool open : {true, false}) {
+    Press("DataEntry");
+    ASSERT_EQ(ui.IsShowing("DataAnswer"), open);
+    const QColor arrow = ui.Find("DataEntry/Arrow").Get("tint").value<QColor>();
+    const QColor face = ui.Find("DataEntry/ArrowFace").Get("color").value<QColor>();
+    EXPECT_GE(contrast(arrow, face), 3) << open;
+  }
 }
 
 TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
