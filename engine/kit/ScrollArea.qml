@@ -28,7 +28,7 @@ Flickable {
         objectName: "AcrossIndicator"
         visible: area.scrollsAcross
         x: area.visibleArea.xPosition * area.width
-        y: area.height - 2 * height
+        y: area.height - height
         width: area.visibleArea.widthRatio * area.width
         height: 2 * Theme.line
         radius: height / 2
