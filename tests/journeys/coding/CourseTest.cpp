@@ -14,9 +14,10 @@ using testing::ElementsAre;
 
 class CourseJourney : public CodingJourney {
  protected:
-  // From the first tutorial to the last puzzle of level 20.
-  void PlayCourse() {
+  // From the first tutorial to the last puzzle of level 20, in a window `windowScale` times the usual size.
+  void PlayCourse(double windowScale = 1) {
     LaunchAtLevel(1, true);
+    if (windowScale != 1) ui.ScaleWindow(windowScale);
     for (int level = 1; level <= 20; ++level) {
       SCOPED_TRACE(level);
       const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(level);
@@ -59,10 +60,10 @@ TEST_F(CourseJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
 }
 
-// The hand of each tutorial, and the one close button, also fit the other orientation.
+// The hand of each tutorial, and the one close button, also fit the other orientation, on a larger screen.
 TEST_F(CourseJourney, TheWholeCourseCanBePlayedTurnedTheOtherWay) {
   settings["IsPortraitMode"] = !settings["IsPortraitMode"].toBool();
-  ASSERT_NO_FATAL_FAILURE(PlayCourse());
+  ASSERT_NO_FATAL_FAILURE(PlayCourse(2));
   EXPECT_EQ(tutorials, 9);
 }
 

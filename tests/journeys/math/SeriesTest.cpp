@@ -20,23 +20,26 @@ TEST_F(MathJourney, NothingButSkyShowsBesideTheWayOut) {
     LaunchToGame();
     BeginPack(2);
     ui.Wait(1);
-    const QTemporaryDir folder;
-    ui.Shot(folder.filePath("question.png"));
-    const QImage shot(folder.filePath("question.png"));
-    const std::vector<ControlInfo> tree = ui.Tree();
-    const QRect button =
-        std::ranges::find(tree, ui.Find("InfoPanel/CancelButton"), &ControlInfo::node)->rectangle.toAlignedRect();
-    // The gap is 32 of the 1920 units along the window's long side.
-    const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;
-    int notSky = 0;
-    for (int x = button.right() + 2; x < button.right() + gap - 2; ++x) {
-      for (int y = button.top(); y < button.bottom(); ++y) {
-        const QColor colour = shot.pixelColor(x, y);
-        const bool blue = colour.hsvHue() >= kSkyHues[0] && colour.hsvHue() <= kSkyHues[1];
-        if (!blue && colour.hsvSaturationF() > kWhiteSaturation) ++notSky;
+    for (const double scale : {1, 2}) {
+      if (scale > 1) ui.ScaleWindow(scale);
+      const QTemporaryDir folder;
+      ui.Shot(folder.filePath("question.png"));
+      const QImage shot(folder.filePath("question.png"));
+      const std::vector<ControlInfo> tree = ui.Tree();
+      const QRect button =
+          std::ranges::find(tree, ui.Find("InfoPanel/CancelButton"), &ControlInfo::node)->rectangle.toAlignedRect();
+      // The gap is 32 of the 1920 units along the window's long side.
+      const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;
+      int notSky = 0;
+      for (int x = button.right() + 2; x < button.right() + gap - 2; ++x) {
+        for (int y = button.top(); y < button.bottom(); ++y) {
+          const QColor colour = shot.pixelColor(x, y);
+          const bool blue = colour.hsvHue() >= kSkyHues[0] && colour.hsvHue() <= kSkyHues[1];
+          if (!blue && colour.hsvSaturationF() > kWhiteSaturation) ++notSky;
+        }
       }
+      EXPECT_EQ(notSky, 0) << scale;
     }
-    EXPECT_EQ(notSky, 0);
     Quit();
   }
 }

@@ -108,7 +108,7 @@ TEST_F(ParentsJourney, AChildIsEditedFromTheParentsScreenAndFromTheStatistics) {
   EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Ida");
 }
 
-// Cards run past the window's edge in both orientations, and a scroll bar must show that they go on.
+// Cards run past the window's edge in both orientations and sizes, and a scroll bar must show that they go on.
 TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
   server.Replace(kStatistics, kBusyChild);
   SignIn({.children = {{}}});
@@ -118,14 +118,17 @@ TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
     Launch();
     ReachHome(ui);
     OpenParents();
-    QStringList cut;
-    for (const ControlInfo& control : ui.Tree()) {
-      if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
-        cut.append(control.path);
+    for (const double scale : {1, 2}) {
+      if (scale > 1) ui.ScaleWindow(scale);
+      QStringList cut;
+      for (const ControlInfo& control : ui.Tree()) {
+        if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
+          cut.append(control.path);
+      }
+      ASSERT_FALSE(cut.isEmpty());
+      EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
+          << cut.join(", ").toStdString();
     }
-    ASSERT_FALSE(cut.isEmpty());
-    EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
-        << cut.join(", ").toStdString();
     Quit();
   }
 }
