@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -131,16 +128,6 @@ TEST_F(Kit, AHandleOnlySliderMovesOnlyByItsHandle) {
   EXPECT_EQ(gate.Value(), 0);
   ui.Drag("Gate", {{0.05, 0.5}, {1, 0.5}});
   EXPECT_EQ(gate.Value(), 1);
-}
-
-double Luminance(const QColor& colour) {
-  const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& one, const QColor& other) {
-  const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-  return (light + 0.05) / (dark + 0.05);
 }
 
 // Text 4.5:1 on the faces it is drawn on, and lines and marks that carry meaning 3:1.

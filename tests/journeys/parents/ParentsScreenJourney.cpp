@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/parents/BrenzoMathlab.h"
 #include "engine/storage/Preferences.h"
@@ -135,14 +132,6 @@ TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
 
 // The open arrow is tinted with the highlight colour, which needs a darker face than the closed one's.
 TEST_F(ParentsJourney, TheHelpArrowsStandOutOpenAndClosed) {
-  const auto luminance = [](const QColor& colour) {
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-  };
-  const auto contrast = [&](const QColor& one, const QColor& other) {
-    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
-    return (light + 0.05) / (dark + 0.05);
-  };
   LaunchToHome();
   OpenParents();
   ui.Tap("HelpButton");
@@ -151,7 +140,7 @@ TEST_F(ParentsJourney, TheHelpArrowsStandOutOpenAndClosed) {
     ASSERT_EQ(ui.IsShowing("DataAnswer"), open);
     const QColor arrow = ui.Find("DataEntry/Arrow").Get("tint").value<QColor>();
     const QColor face = ui.Find("DataEntry/ArrowFace").Get("color").value<QColor>();
-    EXPECT_GE(contrast(arrow, face), 3) << open;
+    EXPECT_GE(Contrast(arrow, face), 3) << open;
   }
 }
 
