@@ -13,8 +13,8 @@ Flickable {
 
     // Solid enough to be seen as a control, so that a card cut off at the edge reads as one further on.
     Rectangle {
-        parent: area
         objectName: "DownIndicator"
+        parent: area
         visible: area.scrollsDown
         x: area.width - 2 * width
         y: area.visibleArea.yPosition * area.height
@@ -24,8 +24,8 @@ Flickable {
         color: Theme.softInk
     }
     Rectangle {
-        parent: area
         objectName: "AcrossIndicator"
+        parent: area
         visible: area.scrollsAcross
         x: area.visibleArea.xPosition * area.width
         y: area.height - height
