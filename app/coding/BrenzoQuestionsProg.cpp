@@ -111,6 +111,8 @@ Routine BrenzoQuestionsProg::ShowQuestion(bool) {
   co_await NextFrame();
   picture.Show();
   _infoPanel.ShowSeries(*_rewards);
+  // The tutorial button closes a tutorial, and a second close button that does nothing would only confuse.
+  if (IsTutorial) _infoPanel.CancelButton().Hide();
   QuestionPanel.Show();
   _progCommandPanel->ShowPuzzle(std::get<Puzzle>(puzzle), Sdk().GetCurrentPlayerLevel(),
                                 IsTutorial ? std::optional(CurrentTutorialId) : std::nullopt);

@@ -25,7 +25,7 @@ T.TextField {
     background: Rectangle {
         radius: Theme.smallRadius
         color: field.invalid ? Theme.pale(Theme.pink) : Theme.white
-        border { width: Theme.line; color: field.invalid ? Theme.berry : field.activeFocus ? Theme.grape : Theme.darkSand }
+        border { width: Theme.line; color: field.invalid ? Theme.berry : field.activeFocus ? Theme.grape : Theme.outline }
     }
 
     Icon {

@@ -18,7 +18,7 @@ Row {
             width: index === dots.current ? height * 2.4 : height
             height: Theme.smallGap * 1.5
             radius: height / 2
-            color: index === dots.current ? Theme.grape : Theme.darkSand
+            color: index === dots.current ? Theme.grape : Theme.outline
 
             Behavior on width { NumberAnimation { duration: Theme.smooth } }
         }

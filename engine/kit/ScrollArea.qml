@@ -11,7 +11,9 @@ Flickable {
     interactive: scrollsDown || scrollsAcross
     flickableDirection: Flickable.AutoFlickIfNeeded
 
+    // Solid enough to be seen as a control, so that a card cut off at the edge reads as one further on.
     Rectangle {
+        objectName: "DownIndicator"
         parent: area
         visible: area.scrollsDown
         x: area.width - 2 * width
@@ -19,6 +21,17 @@ Flickable {
         width: 2 * Theme.line
         height: area.visibleArea.heightRatio * area.height
         radius: width / 2
-        color: Theme.shadow
+        color: Theme.softInk
+    }
+    Rectangle {
+        objectName: "AcrossIndicator"
+        parent: area
+        visible: area.scrollsAcross
+        x: area.visibleArea.xPosition * area.width
+        y: area.height - height
+        width: area.visibleArea.widthRatio * area.width
+        height: 2 * Theme.line
+        radius: height / 2
+        color: Theme.softInk
     }
 }

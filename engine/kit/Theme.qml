@@ -33,6 +33,8 @@ QtObject {
     readonly property color darkTeal: "#1E9F93"
     readonly property color mist: "#E6E0EC"
     readonly property color darkMist: "#C4BBD0"
+    // For lines and marks that must be seen: 3:1 on white and on cream.
+    readonly property color outline: "#9C8660"
     readonly property color scrim: "#B32A1C40"
     readonly property color shadow: "#263B2A52"
     readonly property color shine: "#47FFFFFF"

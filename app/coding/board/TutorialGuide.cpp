@@ -1,6 +1,9 @@
 #include "app/coding/board/TutorialGuide.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <QtMath>
 
 #include "app/accounts/avatars/Avatars.h"
 #include "app/frame/account/SdkGameManager.h"
@@ -20,6 +23,16 @@ constexpr double kPulsedScale = 0.8;
 constexpr double kPulseSeconds = 0.4;
 constexpr double kGlideSeconds = 0.8;
 constexpr double kNewButtonScale = 0.1;
+// What the hand keeps clear of the window's edges, in design units.
+constexpr double kEdgeRoom = 16;
+
+// How far right of and below its fingertip the hand's picture reaches, turned the usual way and at full size.
+QPointF ReachOf(QSizeF hand) {
+  const double angle = qDegreesToRadians(kHandAngle);
+  const double fromPivotUp = hand.height() * kFingertip.y();
+  return {hand.width() * (1 - kFingertip.x()) * std::cos(angle) + fromPivotUp * std::sin(angle),
+          hand.width() * kFingertip.x() * std::sin(angle) + fromPivotUp * std::cos(angle)};
+}
 
 }  // namespace
 
@@ -31,7 +44,8 @@ TutorialGuide::TutorialGuide(const Node& questionPanel, TutorialId tutorial, Com
       _tutorialPanel(questionPanel.Find("TutorialPanel")),
       _tutorialHand(questionPanel.Find("TutorialHand")) {
   _tutorialHand.SetPivot(kFingertip);
-  _tutorialHand.SetRotation(kHandAngle);
+  // Its position is then the fingertip's distance from the left edge.
+  _tutorialHand.SetAnchor({0, 0});
   Start(TweenBackAndForth(kPulseSeconds, Ease::Linear, [this](double pulse) { FollowControl(pulse); }));
 }
 
@@ -91,9 +105,16 @@ void TutorialGuide::PlaceTutorialHandOnCommand() {
 }
 
 void TutorialGuide::FollowControl(double pulse) const {
-  const QPointF end = _tutorialHand.PositionOver(_control, kTouchPoint) + (_nudged ? kNudge : QPointF());
+  // Near the right edge the hand comes from the left, mirrored, and near the bottom it points a little higher, so
+  // that none of it is cut off.
+  const QPointF reach = ReachOf(_tutorialHand.Size());
+  QPointF end = _tutorialHand.PositionOver(_control, kTouchPoint) + (_nudged ? kNudge : QPointF());
+  end.setY(std::max(end.y(), reach.y() + kEdgeRoom));
   _tutorialHand.SetPosition(_glideStart + (end - _glideStart) * _glide);
-  _tutorialHand.SetScale(std::lerp(1.0, kPulsedScale, pulse));
+  const bool fromLeft = end.x() + reach.x() + kEdgeRoom > _tutorialHand.Parent().Size().width();
+  const double scale = std::lerp(1.0, kPulsedScale, pulse);
+  _tutorialHand.SetScale(fromLeft ? -scale : scale, scale);
+  _tutorialHand.SetRotation(fromLeft ? -kHandAngle : kHandAngle);
   _tutorialHand.SetVisible(_control.IsVisible());
 }
 

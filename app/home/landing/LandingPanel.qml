@@ -69,7 +69,8 @@ Item {
                 height: width
             }
             Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.line }
+                objectName: "LoggedInPill"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
                 visible: account.text !== ""
                 width: account.width + 2 * Theme.gap
                 height: Theme.margin - Theme.line

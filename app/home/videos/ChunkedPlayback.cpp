@@ -37,6 +37,14 @@ void ChunkedPlayback::SetPaused(bool paused) {
   PlayerOf(_current).Pause();
 }
 
+void ChunkedPlayback::Silence() {
+  StopRoutines();
+  _paused = true;
+  for (const auto& player : _players) {
+    if (player) player->Pause();
+  }
+}
+
 double ChunkedPlayback::WatchedSeconds() const { return _finishedSeconds + PlayerOf(_current).Position(); }
 
 void ChunkedPlayback::HandOver(int chunk) {

@@ -22,6 +22,8 @@ class ChunkedPlayback : private Owner {
   bool IsPaused() const { return _paused; }
   // Ignored until the first chunk is prepared.
   void SetPaused(bool paused);
+  // Pauses both players for good, before they are destroyed.
+  void Silence();
   // Seconds of the finished chunks and of the current one.
   double WatchedSeconds() const;
 

@@ -64,9 +64,12 @@ void VideoPlayerController::Pause() {
 
 void VideoPlayerController::backBtn() {
   if (!_playback) return;
-  const double watched = StopPlayback();
+  const double watched = _playback->WatchedSeconds();
+  // Taking the players down takes some tenths of a second, which the child would see as a back button that does
+  // nothing. The list comes back at once, in silence, and the players go once it has been drawn.
+  Start(LetGo(std::exchange(_playback, nullptr)));
+  Close(false);
   PostVideoConsumed(watched);
-  Start(BuySomeTime(false));
   HomeGameScreen::SentEvents(EventName::BackBtnFromVideoPlayer, CurrentVideoDictForEvent(watched));
 }
 
@@ -108,6 +111,14 @@ void VideoPlayerController::ShowControls() {
   _videoUI.Show();
   _hideControls.Stop();
   if (_playback && _playback->HasStarted()) _hideControls = After(kControlsSeconds, [this] { _videoUI.Hide(); });
+}
+
+Routine VideoPlayerController::LetGo(std::unique_ptr<ChunkedPlayback> playback) {
+  playback->Started.Unsubscribe(this);
+  playback->Completed.Unsubscribe(this);
+  playback->Failed.Unsubscribe(this);
+  playback->Silence();
+  co_await NextFrame();
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {

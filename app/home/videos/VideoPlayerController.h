@@ -29,6 +29,8 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   void PostVideoConsumed(double watchedSeconds);
   EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
   void ShowControls();
+  // Keeps a playback that has been left, silent, until the next frame.
+  Routine LetGo(std::unique_ptr<ChunkedPlayback> playback);
   Routine BuySomeTime(bool failed);
   void Close(bool failed);
 

@@ -30,11 +30,13 @@ Page {
             }
 
             Rectangle {
+                objectName: "ArrowFace"
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
                 width: Theme.iconSize + Theme.gap
                 height: width
                 radius: width / 2
-                color: Theme.grape
+                // The open arrow's highlight needs the darker face to stand out.
+                color: answer.visible ? Theme.darkGrape : Theme.grape
 
                 Picture { objectName: "Arrow"; x: (parent.width - width) / 2; y: x; width: parent.width / 2; height: width; source: "Icons/next" }
             }

@@ -15,6 +15,8 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // Turned to landscape, the sky's balloon would peek out between the way out and the progress strip.
+        Rectangle { anchors.fill: parent; visible: !Theme.portrait; color: Qt.tint(Theme.sky, Qt.rgba(1, 1, 1, 0.5)) }
         InfoPanel { id: info }
         Item {
             id: body

@@ -19,7 +19,7 @@ Page {
         Button { text: "Off"; compact: true; enabled: false }
         Field { objectName: "Name"; width: Theme.columnWidth * 0.9; glyph: "person"; placeholderText: "Name" }
         Field { objectName: "Password"; width: Theme.columnWidth * 0.9; glyph: "key"; placeholderText: "Password"; concealed: true; invalid: true }
-        ErrorLabel { width: Theme.columnWidth; text: "That password is too short." }
+        ErrorLabel { objectName: "Error"; width: Theme.columnWidth; text: "That password is too short." }
         Toggle { objectName: "Terms"; text: "I accept" }
         LinkButton { text: "Forgot it?" }
         Slider { objectName: "Gate"; handleOnly: true; glyph: "next" }
@@ -43,7 +43,7 @@ Page {
         }
         SpeechBubble { width: 400; height: 130; Label { anchors.fill: parent; text: "<b>Well</b> done! 🍎" } }
         Spinner {}
-        PageDots { count: 4; current: 1 }
+        PageDots { objectName: "Dots"; count: 4; current: 1 }
     }
     Dialog {
         objectName: "Dialog"

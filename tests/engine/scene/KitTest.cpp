@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -126,6 +128,51 @@ TEST_F(Kit, AHandleOnlySliderMovesOnlyByItsHandle) {
   EXPECT_EQ(gate.Value(), 0);
   ui.Drag("Gate", {{0.05, 0.5}, {1, 0.5}});
   EXPECT_EQ(gate.Value(), 1);
+}
+
+// Text 4.5:1 on the faces it is drawn on, and lines and marks that carry meaning 3:1.
+TEST_F(Kit, TextAndMarksStandOutFromWhatTheyAreDrawnOn) {
+  QQmlComponent themeReader(qmlEngine(sheet.Item()));
+  themeReader.setData("import QtQuick\nimport Kit\nQtObject { property var theme: Theme }", {});
+  std::unique_ptr<QObject> reader(themeReader.create());
+  ASSERT_TRUE(reader) << themeReader.errorString().toStdString();
+  const auto* theme = reader->property("theme").value<QObject*>();
+  const auto colour = [&](const char* name) { return theme->property(name).value<QColor>(); };
+
+  QColor idleDot;
+  for (const Node& dot : sheet.Find("Dots").Children()) {
+    if (dot.Has("index") && dot.Get("index").toInt() == 0) idleDot = dot.Get("color").value<QColor>();
+  }
+  const QColor fieldEdge = sheet.Find("Name")
+                               .Item()
+                               ->property("background")
+                               .value<QQuickItem*>()
+                               ->property("border")
+                               .value<QObject*>()
+                               ->property("color")
+                               .value<QColor>();
+
+  const QVariantMap tones = theme->property("tones").toMap();
+  ASSERT_FALSE(tones.isEmpty());
+  for (const auto& [name, tone] : tones.asKeyValueRange()) {
+    const QVariantMap parts = tone.toMap();
+    EXPECT_GE(Contrast(parts["text"].value<QColor>(), parts["face"].value<QColor>()), 4.5) << name.toStdString();
+  }
+  const struct {
+    QColor fore;
+    QColor ground;
+    double least;
+    const char* what;
+  } pairs[] = {
+      {colour("softInk"), colour("white"), 4.5, "soft text on a card"},
+      {colour("softInk"), colour("cream"), 4.5, "soft text on a page"},
+      {colour("softInk"), colour("sand"), 4.5, "soft text on a plain face"},
+      {sheet.Find("Error").Get("color").value<QColor>(), colour("white"), 4.5, "an error on a card"},
+      {fieldEdge, colour("white"), 3, "a field's edge"},
+      {idleDot, colour("cream"), 3, "a page dot"},
+      {idleDot, colour("white"), 3, "a page dot on a card"},
+  };
+  for (const auto& [fore, ground, least, what] : pairs) EXPECT_GE(Contrast(fore, ground), least) << what;
 }
 
 }  // namespace

@@ -12,29 +12,39 @@ namespace {
 
 using testing::ElementsAre;
 
-// Every puzzle that the backend serves, in all command sets and styles, and the nine tutorials.
-TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
-  LaunchAtLevel(1, true);
-  int tutorials = 0;
-  for (int level = 1; level <= 20; ++level) {
-    SCOPED_TRACE(level);
-    const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(level);
-    BeginPack(puzzles);
-    if (Questions().IsTutorial) {
-      FollowHand(ui);
-      ++tutorials;
+class CourseJourney : public CodingJourney {
+ protected:
+  // From the first tutorial to the last puzzle of level 20, in a window `windowScale` times the usual size.
+  void PlayCourse(double windowScale = 1) {
+    LaunchAtLevel(1, true);
+    if (windowScale != 1) ui.ScaleWindow(windowScale);
+    for (int level = 1; level <= 20; ++level) {
+      SCOPED_TRACE(level);
+      const int puzzles = CourseProgress::TotalquestionCountForProgrammingLevel(level);
+      BeginPack(puzzles);
+      if (Questions().IsTutorial) {
+        FollowHand(ui);
+        ++tutorials;
+      }
+      for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
+        ReachPuzzle(ui);
+        ASSERT_EQ(Sdk().GetCurrentPlayerLevel(), level);
+        Enter(ShortestProgram());
+        if (puzzle == 0) KeepShot(ui, QString("coding-level-%1").arg(level));
+        Win({});
+      }
+      if (level == 20) break;
+      ui.Tap("ProgEndPanel/YesButton");
+      ASSERT_THAT(std::exchange(paid, {}), ElementsAre(QString("pack %1").arg(2 * puzzles)));
     }
-    for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
-      ReachPuzzle(ui);
-      ASSERT_EQ(Sdk().GetCurrentPlayerLevel(), level);
-      Enter(ShortestProgram());
-      if (puzzle == 0) KeepShot(ui, QString("coding-level-%1").arg(level));
-      Win({});
-    }
-    if (level == 20) break;
-    ui.Tap("ProgEndPanel/YesButton");
-    ASSERT_THAT(std::exchange(paid, {}), ElementsAre(QString("pack %1").arg(2 * puzzles)));
   }
+
+  int tutorials = 0;
+};
+
+// Every puzzle that the backend serves, in all command sets and styles, and the nine tutorials.
+TEST_F(CourseJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
+  ASSERT_NO_FATAL_FAILURE(PlayCourse());
   EXPECT_EQ(tutorials, 9);
   ui.Wait(1);
   KeepShot(ui, "coding-completed");
@@ -48,6 +58,13 @@ TEST_F(CodingJourney, TheWholeCourseCanBePlayedToItsCompletionPanel) {
   ui.WaitFor("LevelScreen");
   EXPECT_THAT(paid, ElementsAre("compulsoryQuestions 0"));
   EXPECT_EQ(RequestCount(kSubtopicChange), 0);
+}
+
+// The hand of each tutorial, and the one close button, also fit the other orientation, on a larger screen.
+TEST_F(CourseJourney, TheWholeCourseCanBePlayedTurnedTheOtherWay) {
+  settings["IsPortraitMode"] = !settings["IsPortraitMode"].toBool();
+  ASSERT_NO_FATAL_FAILURE(PlayCourse(2));
+  EXPECT_EQ(tutorials, 9);
 }
 
 // After a used-up subtopic, the new level is fetched behind the frozen overlay, and that fetch may need a new log-in.

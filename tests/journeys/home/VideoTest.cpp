@@ -88,6 +88,26 @@ TEST_F(HomeJourney, AThreeChunkVideoPlaysToItsEndAndReportsTheTimeWatched) {
   EXPECT_EQ(RequestCount(kConsumed), 2);
 }
 
+// The players take some tenths of a second to go, and the child must not wait for them.
+TEST_F(HomeJourney, TheBackButtonBringsBackTheListInTheFrameOfTheTap) {
+  const auto family = LaunchToHome();
+  PlayThreeChunks(ui);
+  WaitForEvent("video_playback_started");
+  ui.Wait(2);
+  ui.Tap("VideoPlayerContent/BackButton");
+  EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
+  EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
+  EXPECT_EQ(ui.Obstacle("VideosList/BackButton"), std::nullopt);
+  EXPECT_EQ(Count("BackBtnFromVideoPlayer"), 1);
+
+  ASSERT_TRUE(ui.Until([&] { return RequestCount(kConsumed) == 1; }));
+  EXPECT_NEAR(server.WatchedSeconds(family.playerIds[0]), 2, 1);
+  // Nothing of the video that was left plays on or opens again.
+  ui.Wait(3);
+  EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
+  EXPECT_EQ(Count("video_playback_started"), 1);
+}
+
 TEST_F(HomeJourney, AMissingChunkClosesThePlayer) {
   LaunchToHome();
   PlayThreeChunks(ui, [&](const LearningVideo& video) {

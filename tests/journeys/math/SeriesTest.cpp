@@ -1,3 +1,4 @@
+#include <QImage>
 #include <gmock/gmock.h>
 
 #include "tests/journeys/math/MathJourney.h"
@@ -6,6 +7,42 @@ namespace brenzo {
 namespace {
 
 using testing::ElementsAre;
+
+// Beside the way out, between it and the progress strip, there is only sky: blue, or a white cloud. A drawing of the
+// scenery that peeked out there would look stuck behind the button.
+TEST_F(MathJourney, NothingButSkyShowsBesideTheWayOut) {
+  constexpr int kSkyHues[] = {185, 215};
+  constexpr double kWhiteSaturation = 0.1;
+  SignInAt();
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait);
+    settings["IsPortraitMode"] = portrait;
+    LaunchToGame();
+    BeginPack(2);
+    ui.Wait(1);
+    for (const double scale : {1, 2}) {
+      if (scale > 1) ui.ScaleWindow(scale);
+      const QTemporaryDir folder;
+      ui.Shot(folder.filePath("question.png"));
+      const QImage shot(folder.filePath("question.png"));
+      const std::vector<ControlInfo> tree = ui.Tree();
+      const QRect button =
+          std::ranges::find(tree, ui.Find("InfoPanel/CancelButton"), &ControlInfo::node)->rectangle.toAlignedRect();
+      // The gap is 32 of the 1920 units along the window's long side.
+      const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;
+      int notSky = 0;
+      for (int x = button.right() + 2; x < button.right() + gap - 2; ++x) {
+        for (int y = button.top(); y < button.bottom(); ++y) {
+          const QColor colour = shot.pixelColor(x, y);
+          const bool blue = colour.hsvHue() >= kSkyHues[0] && colour.hsvHue() <= kSkyHues[1];
+          if (!blue && colour.hsvSaturationF() > kWhiteSaturation) ++notSky;
+        }
+      }
+      EXPECT_EQ(notSky, 0) << scale;
+    }
+    Quit();
+  }
+}
 
 TEST_F(MathJourney, TheLearningButtonAsksOneQuestionAndReturnsHome) {
   SignInAt();

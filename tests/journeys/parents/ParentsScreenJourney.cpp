@@ -105,6 +105,45 @@ TEST_F(ParentsJourney, AChildIsEditedFromTheParentsScreenAndFromTheStatistics) {
   EXPECT_EQ(ui.Text("TopPanel/PlayerName"), "Ida");
 }
 
+// Cards run past the window's edge in both orientations and sizes, and a scroll bar must show that they go on.
+TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
+  server.Replace(kStatistics, kBusyChild);
+  SignIn({.children = {{}}});
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait);
+    settings["IsPortraitMode"] = portrait;
+    Launch();
+    ReachHome(ui);
+    OpenParents();
+    for (const double scale : {1, 2}) {
+      if (scale > 1) ui.ScaleWindow(scale);
+      QStringList cut;
+      for (const ControlInfo& control : ui.Tree()) {
+        if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
+          cut.append(control.path);
+      }
+      ASSERT_FALSE(cut.isEmpty());
+      EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
+          << cut.join(", ").toStdString();
+    }
+    Quit();
+  }
+}
+
+// The open arrow is tinted with the highlight colour, which needs a darker face than the closed one's.
+TEST_F(ParentsJourney, TheHelpArrowsStandOutOpenAndClosed) {
+  LaunchToHome();
+  OpenParents();
+  ui.Tap("HelpButton");
+  for (const bool open : {true, false}) {
+    Press("DataEntry");
+    ASSERT_EQ(ui.IsShowing("DataAnswer"), open);
+    const QColor arrow = ui.Find("DataEntry/Arrow").Get("tint").value<QColor>();
+    const QColor face = ui.Find("DataEntry/ArrowFace").Get("color").value<QColor>();
+    EXPECT_GE(Contrast(arrow, face), 3) << open;
+  }
+}
+
 TEST_F(ParentsJourney, HelpEntriesOpenAndCloseOneByOne) {
   LaunchToHome();
   OpenParents();

@@ -179,6 +179,12 @@ void Driver::ScrollTo(const QString& path) {
   Step();
 }
 
+void Driver::ScaleWindow(double factor) {
+  constexpr double kSettleSeconds = 0.5;
+  Window()->resize(Window()->size() * factor);
+  Wait(kSettleSeconds);
+}
+
 void Driver::Shot(const QString& pngFile) {
   if (!Window()->grabWindow().save(pngFile, "PNG")) throw DriverError("cannot write " + pngFile);
 }

@@ -76,6 +76,8 @@ class Driver : public Pacer {
   // Scrolls the areas around the object until it is in view.
   void ScrollTo(const QString& path);
   void Shot(const QString& pngFile);
+  // Makes the window `factor` times as wide and as tall, as on a larger screen, and lets the layout follow.
+  void ScaleWindow(double factor);
 
  private:
   Node Resolve(const QString& path) const;

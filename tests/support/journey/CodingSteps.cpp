@@ -66,6 +66,15 @@ void FollowHand(Driver& ui) {
     const bool isLast = ui.IsShowing("TutorialPanel");
     ui.Wait(1);
     if (isLast || tap == 1) KeepShot(ui, isLast ? "coding-tutorial-done" : "coding-tutorial");
+    // The tutorial's own close button is the one way out, and the hand stays whole in view.
+    if (ui.IsShowing("InfoPanel/CancelButton")) throw DriverError("The tutorial shows a second close button");
+    const QRectF hand = RectangleOf(ui, "TutorialHand");
+    if (!ui.WindowArea().contains(hand))
+      throw DriverError(QString("The hand at %1, %2 to %3, %4 leaves the window")
+                            .arg(hand.left())
+                            .arg(hand.top())
+                            .arg(hand.right())
+                            .arg(hand.bottom()));
     const QPointF fingertip = RectangleOf(ui, "TutorialHand/Fingertip").center();
     const bool startsRun = !isLast && RectangleOf(ui, kPlayButton).contains(fingertip);
     ui.TapAt(fingertip);

@@ -12,7 +12,8 @@ void ReachPuzzle(Driver& ui);
 Puzzle CurrentPuzzle();
 ProgramLines ShortestProgram();
 void EnterProgram(Driver& ui, const ProgramLines& lines);
-// Taps where the fingertip is until the tutorial is over.
+// Taps where the fingertip is until the tutorial is over. Fails when the hand leaves the window or a second close
+// button shows beside the tutorial's own.
 void FollowHand(Driver& ui);
 // Earns one right answer: plays any tutorial that comes first, solves the puzzle and waits until it has gone.
 // The last puzzle of a series is followed by "ProgEndPanel/YesButton".
