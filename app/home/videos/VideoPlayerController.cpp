@@ -31,6 +31,7 @@ VideoPlayerController::~VideoPlayerController() = default;
 void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   StopRoutines();
   _playback.reset();
+  _leaving.reset();
   if (!ChunkedPlayback::CanPlay(video.VideoUrl, video.NoOfChunks)) return Close(true);
 
   WorkingScreen().ShowFrozen();
@@ -65,10 +66,14 @@ void VideoPlayerController::Pause() {
 void VideoPlayerController::backBtn() {
   if (!_playback) return;
   const double watched = _playback->WatchedSeconds();
-  // Taking the players down takes some tenths of a second, which the child would see as a back button that does
-  // nothing. The list comes back at once, in silence, and the players go once it has been drawn.
-  Start(LetGo(std::exchange(_playback, nullptr)));
-  Close(false);
+  // Taking down players that are playing takes some tenths of a second, which would hold back the overlay that
+  // answers the tap. They are silenced now, and go when the player closes, paused and quick to take down.
+  _leaving = std::exchange(_playback, nullptr);
+  _leaving->Started.Unsubscribe(this);
+  _leaving->Completed.Unsubscribe(this);
+  _leaving->Failed.Unsubscribe(this);
+  _leaving->Silence();
+  Start(BuySomeTime(false));
   PostVideoConsumed(watched);
   HomeGameScreen::SentEvents(EventName::BackBtnFromVideoPlayer, CurrentVideoDictForEvent(watched));
 }
@@ -113,17 +118,10 @@ void VideoPlayerController::ShowControls() {
   if (_playback && _playback->HasStarted()) _hideControls = After(kControlsSeconds, [this] { _videoUI.Hide(); });
 }
 
-Routine VideoPlayerController::LetGo(std::unique_ptr<ChunkedPlayback> playback) {
-  playback->Started.Unsubscribe(this);
-  playback->Completed.Unsubscribe(this);
-  playback->Failed.Unsubscribe(this);
-  playback->Silence();
-  co_await NextFrame();
-}
-
 Routine VideoPlayerController::BuySomeTime(bool failed) {
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);
+  _leaving.reset();
   Close(failed);
 }
 

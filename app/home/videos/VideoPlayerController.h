@@ -29,8 +29,6 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   void PostVideoConsumed(double watchedSeconds);
   EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
   void ShowControls();
-  // Keeps a playback that has been left, silent, until the next frame.
-  Routine LetGo(std::unique_ptr<ChunkedPlayback> playback);
   Routine BuySomeTime(bool failed);
   void Close(bool failed);
 
@@ -38,6 +36,8 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   LearningVideo _video;
   // Null unless a video is loading, playing or paused.
   std::unique_ptr<ChunkedPlayback> _playback;
+  // A playback left by the back button, silent until the player closes.
+  std::unique_ptr<ChunkedPlayback> _leaving;
   RoutineHandle _hideControls;
 };
 

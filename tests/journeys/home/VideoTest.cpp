@@ -88,18 +88,21 @@ TEST_F(HomeJourney, AThreeChunkVideoPlaysToItsEndAndReportsTheTimeWatched) {
   EXPECT_EQ(RequestCount(kConsumed), 2);
 }
 
-// The players take some tenths of a second to go, and the child must not wait for them.
-TEST_F(HomeJourney, TheBackButtonBringsBackTheListInTheFrameOfTheTap) {
+// Taking down players that are playing takes some tenths of a second: the tap must not wait for it before the
+// overlay answers it.
+TEST_F(HomeJourney, TheBackButtonAnswersAtOnceAndTakesThePlayersDownWhenTheyAreStill) {
   const auto family = LaunchToHome();
   PlayThreeChunks(ui);
   WaitForEvent("video_playback_started");
   ui.Wait(2);
+  ASSERT_GT(ui.Find("VideoPlayersHolder").ChildCount(), 0);
   ui.Tap("VideoPlayerContent/BackButton");
-  EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
-  EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
-  EXPECT_EQ(ui.Obstacle("VideosList/BackButton"), std::nullopt);
+  EXPECT_TRUE(ui.IsShowing("WorkingScreen"));
+  EXPECT_GT(ui.Find("VideoPlayersHolder").ChildCount(), 0);
   EXPECT_EQ(Count("BackBtnFromVideoPlayer"), 1);
 
+  ui.WaitUntilTappable("VideosList/BackButton", 1.5);
+  EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
   ASSERT_TRUE(ui.Until([&] { return RequestCount(kConsumed) == 1; }));
   EXPECT_NEAR(server.WatchedSeconds(family.playerIds[0]), 2, 1);
   // Nothing of the video that was left plays on or opens again.
