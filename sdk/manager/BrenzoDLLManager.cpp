@@ -242,7 +242,10 @@ SdkCall BrenzoDLLManager::SubmitSolution(const QString& authToken, const BrenzoS
   // other on parallel connections, and the backend would keep the wrong one last.
   const SdkCall call;
   const HttpRequest request = QuestionInterface::SubmitSolution(body, authToken);
-  std::exchange(_lastAnswer, call.Done()).Then(this, [this, call, request](const SdkCall::Outcome&) {
+  const int generation = Cache().accountGeneration;
+  std::exchange(_lastAnswer, call.Done()).Then(this, [this, call, request, generation](const SdkCall::Outcome&) {
+    // An answer of an account that has been forgotten meanwhile is not sent under whatever account came after it.
+    if (generation != Cache().accountGeneration) return call.Fail({.abandoned = true});
     Send(request, QUESTION_SOLUTION).Done().Then(this, [call](const SdkCall::Outcome& outcome) {
       outcome.failure ? call.Fail(*outcome.failure) : call.Succeed(outcome.reply);
     });

@@ -151,6 +151,15 @@ TEST_F(Replies, NothingOfAForgottenAccountRemainsOrComesBack) {
   EXPECT_EQ(Sdk().GetAuthToken() + Sdk().GetRefreshToken() + Sdk().GetPassKey(), "");
 }
 
+TEST_F(Replies, AnAnswerStillWaitingWhenTheAccountIsForgottenNeverLeaves) {
+  const SdkCall first = Sdk().SubmitSolution("T", {.answer = 0});
+  const SdkCall second = Sdk().SubmitSolution("T", {.answer = 1});
+  Sdk().ForgetAccount();
+  EXPECT_TRUE(Finish(first).failure.value().abandoned);
+  EXPECT_TRUE(Finish(second).failure.value().abandoned);
+  EXPECT_EQ(server.Requests("/v1/solution").size(), 1);
+}
+
 TEST_F(Replies, FinishedQuestionComesHalfASecondAfterSendingEvenWhenTheRequestFails) {
   std::vector<bool> raised;
   QuestionInterface::GetInstance().FinishedQuestion.Subscribe(&owner, [&](bool correct) { raised.push_back(correct); });
