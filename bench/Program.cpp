@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 
 #include "engine/storage/Files.h"
 
@@ -22,12 +23,13 @@ double ResidentMiB(qint64 processId) {
   return StatisticOf(processId, "statm", kResidentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-Program::Program(const QString& name, const QStringList& arguments) {
+Program::Program(const QString& name, const QStringList& arguments, const QStringList& variables) {
   auto environment = QProcessEnvironment::systemEnvironment();
   for (const char* testOnly : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RENDER_LOOP", "QML_DISABLE_DISK_CACHE"}) {
     environment.remove(testOnly);
   }
   environment.insert("QT_LOGGING_RULES", "brenzo.info=true");
+  for (const QString& entry : variables) environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
   _process.setProcessEnvironment(environment);
   _process.setProcessChannelMode(QProcess::MergedChannels);
 
@@ -50,6 +52,23 @@ double Program::RunFor(double seconds) {
   const double before = CpuSeconds();
   _process.waitForFinished(static_cast<int>(seconds * 1000));
   return (CpuSeconds() - before) / seconds;
+}
+
+QJsonObject Program::Drive(const QString& command) {
+  constexpr int kPatienceMilliseconds = 120'000;
+  _process.write((command + '\n').toUtf8());
+  while (true) {
+    while (!_process.canReadLine()) {
+      if (!_process.waitForReadyRead(kPatienceMilliseconds))
+        throw std::runtime_error("no answer to " + command.toStdString());
+    }
+    // The log shares the output.
+    const QJsonObject answer = QJsonDocument::fromJson(_process.readLine()).object();
+    if (!answer.contains("ok")) continue;
+    if (!answer["ok"].toBool())
+      throw std::runtime_error(command.toStdString() + ": " + answer["error"].toString().toStdString());
+    return answer;
+  }
 }
 
 double Program::CpuSeconds() const {

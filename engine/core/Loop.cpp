@@ -11,7 +11,6 @@
 namespace brenzo {
 namespace {
 
-constexpr double kLongestDeltaTime = 0.1;
 constexpr double kLongestSleep = 3600;
 // Sums of frame times fall a hair short of round durations.
 constexpr double kTimeTolerance = 1e-6;
@@ -39,6 +38,28 @@ void Loop::ResumeAfter(double seconds, std::weak_ptr<Task> task) {
   _sleepers.emplace(Now() + (seconds > 0 ? seconds : 0), std::move(task));
   ScheduleFrame();
 }
+
+void Loop::ResumeAtAmbientFrame(std::weak_ptr<Task> task, double after) {
+  if (_ambientStills > 0) return _stillAmbient.push_back(std::move(task));
+  // On a grid of ticks, so that all ambient motion moves in the same frames.
+  const double tick =
+      (std::floor((Now() + std::max(after, 0.0)) / kAmbientFrameSeconds + kTimeTolerance) + 1) * kAmbientFrameSeconds;
+  _sleepers.emplace(tick, std::move(task));
+  ScheduleFrame();
+}
+
+Loop::Hold Loop::HoldAmbientMotionStill() {
+  if (_ambientStills++ == 0) _stillSince = Now();
+  return Hold(nullptr, [self = std::weak_ptr<Loop*>(_self)](void*) {
+    const auto loop = self.lock();
+    if (!loop || --(*loop)->_ambientStills > 0) return;
+    Loop& that = **loop;
+    that._stillSeconds += that.Now() - that._stillSince;
+    for (auto& task : std::exchange(that._stillAmbient, {})) that.ResumeAtAmbientFrame(std::move(task));
+  });
+}
+
+double Loop::AmbientTime() const { return Now() - _stillSeconds - (_ambientStills > 0 ? Now() - _stillSince : 0); }
 
 void Loop::ResumeAtEndOfFrame(std::weak_ptr<Task> task) {
   _endOfFrame.push_back(std::move(task));

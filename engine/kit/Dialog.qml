@@ -12,13 +12,18 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.scrim
-    onVisibleChanged: if (visible) enter()
+    onVisibleChanged: {
+        if (visible) enter()
+        kitBridge.cover(dialog, visible)
+    }
     Component.onCompleted: if (visible) enter()
+    Component.onDestruction: kitBridge.cover(dialog, false)
 
     // Taking the focus stops the caret of a form below.
     function enter() {
         forceActiveFocus()
         entrance.restart()
+        kitBridge.cover(dialog, true)
     }
 
     Blocker {}
