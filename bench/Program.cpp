@@ -23,7 +23,8 @@ double ResidentMiB(qint64 processId) {
   return StatisticOf(processId, "statm", kResidentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-Program::Program(const QString& name, const QStringList& arguments, const QStringList& variables) {
+Program::Program(const QString& name, const QStringList& arguments, const QStringList& variables,
+                 const QByteArray& input) {
   auto environment = QProcessEnvironment::systemEnvironment();
   for (const char* testOnly : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RENDER_LOOP", "QML_DISABLE_DISK_CACHE"}) {
     environment.remove(testOnly);
@@ -36,9 +37,11 @@ Program::Program(const QString& name, const QStringList& arguments, const QStrin
   QElapsedTimer launch;
   launch.start();
   _process.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+  _process.write(input);
   for (QByteArray output; !output.contains("The first picture"); output += _process.readAll()) {
     if (!_process.waitForReadyRead())
-      throw std::runtime_error(name.toStdString() + " drew nothing: " + output.toStdString());
+      throw std::runtime_error(name.toStdString() + " drew nothing (" + _process.errorString().toStdString() +
+                               "): " + output.toStdString());
   }
   _secondsToFirstPicture = static_cast<double>(launch.nsecsElapsed()) / 1e9;
 }
@@ -55,18 +58,20 @@ double Program::RunFor(double seconds) {
 }
 
 QJsonObject Program::Drive(const QString& command) {
-  constexpr int kPatienceMilliseconds = 120'000;
   _process.write((command + '\n').toUtf8());
+  return Answer();
+}
+
+QJsonObject Program::Answer() {
+  constexpr int kPatienceMilliseconds = 120'000;
   while (true) {
     while (!_process.canReadLine()) {
-      if (!_process.waitForReadyRead(kPatienceMilliseconds))
-        throw std::runtime_error("no answer to " + command.toStdString());
+      if (!_process.waitForReadyRead(kPatienceMilliseconds)) throw std::runtime_error("no answer");
     }
     // The log shares the output.
     const QJsonObject answer = QJsonDocument::fromJson(_process.readLine()).object();
     if (!answer.contains("ok")) continue;
-    if (!answer["ok"].toBool())
-      throw std::runtime_error(command.toStdString() + ": " + answer["error"].toString().toStdString());
+    if (!answer["ok"].toBool()) throw std::runtime_error(answer["error"].toString().toStdString());
     return answer;
   }
 }

@@ -81,8 +81,11 @@ void CpuOnStillScreens(benchmark::State& state) {
       BenchApp family;
       family.SignIn({.children = {{.subject = screen.subject}}});
       family.EditStorage([] { Prefs().SetInt(TutorialManager::kStepKey, TutorialManager::kStepCount); });
-      Program app("brenzo-drive", family.Arguments() << "--real-time", {"QT_QPA_PLATFORM=xcb"});
-      app.Drive("until HomePanel/LearningButton");
+      Program app("brenzo-drive", family.Arguments() << "--real-time", {"QT_QPA_PLATFORM=xcb"},
+                  "until HomePanel/LearningButton\n");
+      app.Answer();
+      // The busy overlay goes once the recommendations have arrived.
+      app.Drive(QString("wait %1").arg(kSettleSeconds));
       for (const QString& step : screen.steps) app.Drive(step);
       app.Drive(QString("wait %1").arg(kSettleSeconds));
       QElapsedTimer clock;

@@ -44,12 +44,15 @@ void Loop::ResumeAtAmbientFrame(std::weak_ptr<Task> task, double after) {
   // On a grid of ticks, so that all ambient motion moves in the same frames.
   const double tick =
       (std::floor((Now() + std::max(after, 0.0)) / kAmbientFrameSeconds + kTimeTolerance) + 1) * kAmbientFrameSeconds;
-  _sleepers.emplace(tick, std::move(task));
+  _ambientSleepers.emplace(tick, std::move(task));
   ScheduleFrame();
 }
 
 Loop::Hold Loop::HoldAmbientMotionStill() {
-  if (_ambientStills++ == 0) _stillSince = Now();
+  if (_ambientStills++ == 0) {
+    _stillSince = Now();
+    for (auto& [tick, task] : std::exchange(_ambientSleepers, {})) _stillAmbient.push_back(std::move(task));
+  }
   return Hold(nullptr, [self = std::weak_ptr<Loop*>(_self)](void*) {
     const auto loop = self.lock();
     if (!loop || --(*loop)->_ambientStills > 0) return;
@@ -90,10 +93,14 @@ void Loop::Step(double seconds) {
 
 std::optional<double> Loop::TimeToNextFrame() {
   if (!_deferred.empty() || !_endOfFrame.empty()) return 0;
-  while (!_sleepers.empty() && !RoutineHandle(_sleepers.begin()->second).IsRunning())
-    _sleepers.erase(_sleepers.begin());
-  if (_sleepers.empty()) return std::nullopt;
-  return std::max(0.0, _sleepers.begin()->first - Now());
+  std::optional<double> first;
+  for (auto* sleepers : {&_sleepers, &_ambientSleepers}) {
+    while (!sleepers->empty() && !RoutineHandle(sleepers->begin()->second).IsRunning())
+      sleepers->erase(sleepers->begin());
+    if (!sleepers->empty()) first = std::min(first.value_or(sleepers->begin()->first), sleepers->begin()->first);
+  }
+  if (!first) return std::nullopt;
+  return std::max(0.0, *first - Now());
 }
 
 void Loop::RunFrame() {
@@ -101,9 +108,11 @@ void Loop::RunFrame() {
   _inFrame = true;
   const double now = Now();
   std::vector<std::weak_ptr<Task>> due;
-  const auto firstNotDue = _sleepers.upper_bound(now + kTimeTolerance);
-  for (auto sleeper = _sleepers.begin(); sleeper != firstNotDue; ++sleeper) due.push_back(sleeper->second);
-  _sleepers.erase(_sleepers.begin(), firstNotDue);
+  for (auto* sleepers : {&_sleepers, &_ambientSleepers}) {
+    const auto firstNotDue = sleepers->upper_bound(now + kTimeTolerance);
+    for (auto sleeper = sleepers->begin(); sleeper != firstNotDue; ++sleeper) due.push_back(sleeper->second);
+    sleepers->erase(sleepers->begin(), firstNotDue);
+  }
 
   // Taps and replies arrive between frames and count as part of the frame before, which therefore ends first.
   if (std::exchange(_frameLeftOpen, false)) FinishFrame();

@@ -23,7 +23,7 @@ class Loop {
   static constexpr double kFrameSeconds = 1.0 / 60;
   // Endless, slow motion that nobody is waiting on runs at this pace; all of it shares the same frames. A tap's
   // response, a tween or a drag keeps every frame.
-  static constexpr double kAmbientFrameSeconds = 1.0 / 24;
+  static constexpr double kAmbientFrameSeconds = 1.0 / 20;
   // No frame's time is longer, so that a hitch or an idle spell makes nothing jump.
   static constexpr double kLongestDeltaTime = 0.1;
 
@@ -90,6 +90,7 @@ class Loop {
   int _ambientStills = 0;
   double _stillSince = 0;
   double _stillSeconds = 0;
+  std::multimap<double, std::weak_ptr<Task>> _ambientSleepers;
   std::vector<std::weak_ptr<Task>> _stillAmbient;
   std::shared_ptr<Loop*> _self = std::make_shared<Loop*>(this);
   Counter _workUnderWay = std::make_shared<std::atomic<int>>();

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A modal card over a dimmed screen. Its children form a column; give them `width: parent.width`.
+// A modal card over a dimmed screen; while it shows, the ambient motion beneath it stands still. Its children form a
+// column; give them `width: parent.width`.
 Rectangle {
     id: dialog
 
