@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include "app/home/landing/TutorialManager.h"
 #include "bench/BenchApp.h"
 #include "bench/Program.h"
+#include "engine/storage/Preferences.h"
 
 namespace brenzo {
 namespace {
@@ -52,17 +55,54 @@ void MemoryOnHomeScreen(benchmark::State& state) {
 }
 BENCHMARK(MemoryOnHomeScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Goal: at most 1%. The screen is the onboarding's grade page.
-void CpuOnAStillScreen(benchmark::State& state) {
-  BenchApp newcomer;
-  newcomer.EditStorage([] { Prefs().SetString("SavedOnBoardingPanel", "PickGrade"); });
+// A screen that stands still but for its ambient motion, reached from the home screen.
+struct StillScreen {
+  std::string name;
+  std::string subject;
+  QStringList steps;
+};
+
+const StillScreen kStillScreens[] = {
+    {"home", "math", {}},
+    {"gate", "math", {"tap ParentsButton", "until ParentCheckPanel"}},
+    {"preschool", "preschool", {"tap HomePanel/LearningButton", "until MainMenu"}},
+    {"coding", "prog", {"tap HomePanel/LearningButton", "until movechar"}},
+    {"math", "math", {"tap HomePanel/LearningButton", "until QuestionPanel"}},
+    {"map", "math", {"tap HomePanel/PlayButton", "until LevelMap/Level1"}},
+};
+
+// Goal: at most 25% of one core on the home screen and under the gate over it. Each screen is driven to in a real
+// window and then left alone; what moves by itself goes on meanwhile.
+void CpuOnStillScreens(benchmark::State& state) {
+  constexpr double kSettleSeconds = 3;
+  constexpr double kMeasuredSeconds = 10;
   for (auto _ : state) {
-    Program app("brenzo", newcomer.Arguments());
-    app.RunFor(kStartUpSeconds);
-    state.counters["percent"] = app.RunFor(10) * 100;
+    for (const StillScreen& screen : kStillScreens) {
+      BenchApp family;
+      family.SignIn({.children = {{.subject = screen.subject}}});
+      family.EditStorage([] { Prefs().SetInt(TutorialManager::kStepKey, TutorialManager::kStepCount); });
+      Program app("brenzo-drive", family.Arguments() << "--real-time", {"QT_QPA_PLATFORM=xcb"},
+                  "until HomePanel/LearningButton\n");
+      app.Answer();
+      // The busy overlay goes once the recommendations have arrived.
+      app.Drive(QString("wait %1").arg(kSettleSeconds));
+      for (const QString& step : screen.steps) app.Drive(step);
+      app.Drive(QString("wait %1").arg(kSettleSeconds));
+      QElapsedTimer clock;
+      clock.start();
+      const double cpuBefore = app.CpuSeconds();
+      const int frames = app.Drive(QString("frames %1").arg(kMeasuredSeconds))["frames"].toInt();
+      const double cpu = app.CpuSeconds() - cpuBefore;
+      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      state.counters[screen.name + "_percent"] = cpu / seconds * 100;
+      if (screen.name == "home") {
+        state.counters["home_fps"] = frames / seconds;
+        state.counters["home_cpu_ms_a_frame"] = frames > 0 ? cpu / frames * 1000 : 0;
+      }
+    }
   }
 }
-BENCHMARK(CpuOnAStillScreen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(CpuOnStillScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace brenzo

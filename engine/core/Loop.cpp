@@ -11,7 +11,6 @@
 namespace brenzo {
 namespace {
 
-constexpr double kLongestDeltaTime = 0.1;
 constexpr double kLongestSleep = 3600;
 // Sums of frame times fall a hair short of round durations.
 constexpr double kTimeTolerance = 1e-6;
@@ -39,6 +38,31 @@ void Loop::ResumeAfter(double seconds, std::weak_ptr<Task> task) {
   _sleepers.emplace(Now() + (seconds > 0 ? seconds : 0), std::move(task));
   ScheduleFrame();
 }
+
+void Loop::ResumeAtAmbientFrame(std::weak_ptr<Task> task, double after) {
+  if (_ambientStills > 0) return _stillAmbient.push_back(std::move(task));
+  // On a grid of ticks, so that all ambient motion moves in the same frames.
+  const double tick =
+      (std::floor((Now() + std::max(after, 0.0)) / kAmbientFrameSeconds + kTimeTolerance) + 1) * kAmbientFrameSeconds;
+  _ambientSleepers.emplace(tick, std::move(task));
+  ScheduleFrame();
+}
+
+Loop::Hold Loop::HoldAmbientMotionStill() {
+  if (_ambientStills++ == 0) {
+    _stillSince = Now();
+    for (auto& [tick, task] : std::exchange(_ambientSleepers, {})) _stillAmbient.push_back(std::move(task));
+  }
+  return Hold(nullptr, [self = std::weak_ptr<Loop*>(_self)](void*) {
+    const auto loop = self.lock();
+    if (!loop || --(*loop)->_ambientStills > 0) return;
+    Loop& that = **loop;
+    that._stillSeconds += that.Now() - that._stillSince;
+    for (auto& task : std::exchange(that._stillAmbient, {})) that.ResumeAtAmbientFrame(std::move(task));
+  });
+}
+
+double Loop::AmbientTime() const { return Now() - _stillSeconds - (_ambientStills > 0 ? Now() - _stillSince : 0); }
 
 void Loop::ResumeAtEndOfFrame(std::weak_ptr<Task> task) {
   _endOfFrame.push_back(std::move(task));
@@ -69,10 +93,14 @@ void Loop::Step(double seconds) {
 
 std::optional<double> Loop::TimeToNextFrame() {
   if (!_deferred.empty() || !_endOfFrame.empty()) return 0;
-  while (!_sleepers.empty() && !RoutineHandle(_sleepers.begin()->second).IsRunning())
-    _sleepers.erase(_sleepers.begin());
-  if (_sleepers.empty()) return std::nullopt;
-  return std::max(0.0, _sleepers.begin()->first - Now());
+  std::optional<double> first;
+  for (auto* sleepers : {&_sleepers, &_ambientSleepers}) {
+    while (!sleepers->empty() && !RoutineHandle(sleepers->begin()->second).IsRunning())
+      sleepers->erase(sleepers->begin());
+    if (!sleepers->empty()) first = std::min(first.value_or(sleepers->begin()->first), sleepers->begin()->first);
+  }
+  if (!first) return std::nullopt;
+  return std::max(0.0, *first - Now());
 }
 
 void Loop::RunFrame() {
@@ -80,9 +108,11 @@ void Loop::RunFrame() {
   _inFrame = true;
   const double now = Now();
   std::vector<std::weak_ptr<Task>> due;
-  const auto firstNotDue = _sleepers.upper_bound(now + kTimeTolerance);
-  for (auto sleeper = _sleepers.begin(); sleeper != firstNotDue; ++sleeper) due.push_back(sleeper->second);
-  _sleepers.erase(_sleepers.begin(), firstNotDue);
+  for (auto* sleepers : {&_sleepers, &_ambientSleepers}) {
+    const auto firstNotDue = sleepers->upper_bound(now + kTimeTolerance);
+    for (auto sleeper = sleepers->begin(); sleeper != firstNotDue; ++sleeper) due.push_back(sleeper->second);
+    sleepers->erase(sleepers->begin(), firstNotDue);
+  }
 
   // Taps and replies arrive between frames and count as part of the frame before, which therefore ends first.
   if (std::exchange(_frameLeftOpen, false)) FinishFrame();

@@ -21,6 +21,11 @@ enum class ClockKind { Real, Test };
 class Loop {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
+  // Endless, slow motion that nobody is waiting on runs at this pace; all of it shares the same frames. A tap's
+  // response, a tween or a drag keeps every frame.
+  static constexpr double kAmbientFrameSeconds = 1.0 / 20;
+  // No frame's time is longer, so that a hitch or an idle spell makes nothing jump.
+  static constexpr double kLongestDeltaTime = 0.1;
 
   // Held while something that the clock does not drive is going on. It may be released on any thread.
   using Hold = std::shared_ptr<void>;
@@ -35,6 +40,12 @@ class Loop {
   bool IsOnTestClock() const { return _clock == ClockKind::Test; }
 
   void ResumeAfter(double seconds, std::weak_ptr<Task> task);
+  // At the first ambient frame `after` seconds from now; while ambient motion is held still, once it may go on.
+  void ResumeAtAmbientFrame(std::weak_ptr<Task> task, double after = 0);
+  // While held, motion at the ambient pace stands still and costs no frames: something covers the screen.
+  Hold HoldAmbientMotionStill();
+  // Seconds since the loop began, less those in which ambient motion stood still.
+  double AmbientTime() const;
   void ResumeAtEndOfFrame(std::weak_ptr<Task> task);
   // Runs ahead of the routines that wait for this frame's end. Starting and destroying components is done here.
   void Defer(std::function<void()> call);
@@ -76,6 +87,12 @@ class Loop {
   std::multimap<double, std::weak_ptr<Task>> _sleepers;
   std::vector<std::weak_ptr<Task>> _endOfFrame;
   std::vector<std::function<void()>> _deferred;
+  int _ambientStills = 0;
+  double _stillSince = 0;
+  double _stillSeconds = 0;
+  std::multimap<double, std::weak_ptr<Task>> _ambientSleepers;
+  std::vector<std::weak_ptr<Task>> _stillAmbient;
+  std::shared_ptr<Loop*> _self = std::make_shared<Loop*>(this);
   Counter _workUnderWay = std::make_shared<std::atomic<int>>();
   Counter _realTimeHolds = std::make_shared<std::atomic<int>>();
 };

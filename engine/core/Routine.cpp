@@ -59,10 +59,16 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void Seconds::await_suspend(Routine::Handle routine) const {
+  if (_pace == Pace::Ambient) return MainLoop().ResumeAtAmbientFrame(Task::Suspend(routine), _duration);
   MainLoop().ResumeAfter(_duration, Task::Suspend(routine));
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const { MainLoop().ResumeAfter(0, Task::Suspend(routine)); }
+
+void FrameAt::await_suspend(Routine::Handle routine) const {
+  if (pace == Pace::Ambient) return MainLoop().ResumeAtAmbientFrame(Task::Suspend(routine));
+  MainLoop().ResumeAfter(0, Task::Suspend(routine));
+}
 
 void EndOfFrame::await_suspend(Routine::Handle routine) const { MainLoop().ResumeAtEndOfFrame(Task::Suspend(routine)); }
 

@@ -84,19 +84,32 @@ class RoutineHandle {
   std::weak_ptr<Task> _task;
 };
 
-// co_await Seconds(0.5): goes on in the first frame at or after that time.
+// How often a motion moves on: every frame, or at the pace of endless, slow motion (Loop::kAmbientFrameSeconds).
+enum class Pace { EveryFrame, Ambient };
+
+// co_await Seconds(0.5): goes on in the first frame at or after that time; at the ambient pace, in the first ambient
+// frame, and not while ambient motion is held still.
 class Seconds : public std::suspend_always {
  public:
-  explicit Seconds(double duration) : _duration(duration) {}
+  explicit Seconds(double duration, Pace pace = Pace::EveryFrame) : _duration(duration), _pace(pace) {}
   void await_suspend(Routine::Handle routine) const;
 
  private:
   double _duration;
+  Pace _pace;
 };
 
 // co_await NextFrame()
 struct NextFrame : std::suspend_always {
   void await_suspend(Routine::Handle routine) const;
+};
+
+// co_await FrameAt(Pace::Ambient): the next frame of that pace.
+struct FrameAt : std::suspend_always {
+  explicit FrameAt(Pace pace) : pace(pace) {}
+  void await_suspend(Routine::Handle routine) const;
+
+  Pace pace;
 };
 
 // co_await EndOfFrame(): goes on after this frame's destructions, in the order in which the routines were launched.

@@ -16,12 +16,14 @@ QEasingCurve CurveOf(Ease ease) {
 
 }  // namespace
 
-Routine Tween(double seconds, Ease ease, std::function<void(double)> apply) {
+Routine Tween(double seconds, Ease ease, std::function<void(double)> apply, Pace pace) {
   const QEasingCurve curve = CurveOf(ease);
-  const double start = MainLoop().Now();
-  for (double elapsed = 0; elapsed < seconds; elapsed = MainLoop().Now() - start) {
+  // Ambient motion goes on where it stood still.
+  const auto now = [pace] { return pace == Pace::Ambient ? MainLoop().AmbientTime() : MainLoop().Now(); };
+  const double start = now();
+  for (double elapsed = 0; elapsed < seconds; elapsed = now() - start) {
     apply(curve.valueForProgress(elapsed / seconds));
-    co_await NextFrame();
+    co_await FrameAt(pace);
   }
   apply(1);
 }
@@ -29,8 +31,8 @@ Routine Tween(double seconds, Ease ease, std::function<void(double)> apply) {
 Routine TweenBackAndForth(double seconds, Ease ease, std::function<void(double)> apply) {
   const std::function<void(double)> backwards = [&apply](double progress) { apply(1 - progress); };
   while (seconds > 0) {
-    co_await Tween(seconds, ease, apply);
-    co_await Tween(seconds, ease, backwards);
+    co_await Tween(seconds, ease, apply, Pace::Ambient);
+    co_await Tween(seconds, ease, backwards, Pace::Ambient);
   }
 }
 

@@ -22,10 +22,11 @@ enum class Ease {
   InOutBack
 };
 
-// Calls `apply` once a frame with the eased progress, from 0 (at once) to exactly 1. Start it or await it.
-Routine Tween(double seconds, Ease ease, std::function<void(double)> apply);
+// Calls `apply` once a frame, or once an ambient frame, with the eased progress, from 0 (at once) to exactly 1. Start
+// it or await it.
+Routine Tween(double seconds, Ease ease, std::function<void(double)> apply, Pace pace = Pace::EveryFrame);
 
-// Goes from 0 to 1 and back for ever, taking `seconds` each way.
+// Goes from 0 to 1 and back for ever, taking `seconds` each way. Being endless, it moves at the ambient pace.
 Routine TweenBackAndForth(double seconds, Ease ease, std::function<void(double)> apply);
 
 }  // namespace brenzo

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A modal card over a dimmed screen. Its children form a column; give them `width: parent.width`.
+// A modal card over a dimmed screen; while it shows, the ambient motion beneath it stands still. Its children form a
+// column; give them `width: parent.width`.
 Rectangle {
     id: dialog
 
@@ -12,13 +13,18 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.scrim
-    onVisibleChanged: if (visible) enter()
+    onVisibleChanged: {
+        if (visible) enter()
+        kitBridge.cover(dialog, visible)
+    }
     Component.onCompleted: if (visible) enter()
+    Component.onDestruction: kitBridge.cover(dialog, false)
 
     // Taking the focus stops the caret of a form below.
     function enter() {
         forceActiveFocus()
         entrance.restart()
+        kitBridge.cover(dialog, true)
     }
 
     Blocker {}

@@ -1,18 +1,23 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
+#include "engine/core/Loop.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Stage.h"
 
 namespace brenzo {
 
-void Component::SetUpdating(bool updating) {
+void Component::SetUpdating(bool updating, Pace pace) {
   if (!updating) _updates.Stop();
-  if (updating && !_updates.IsRunning()) _updates = _engineCalls.Start(UpdateEachFrame());
+  if (updating && !_updates.IsRunning()) _updates = _engineCalls.Start(UpdateEachFrame(pace));
 }
 
-Routine Component::UpdateEachFrame() {
-  while (true) {
-    co_await NextFrame();
+Routine Component::UpdateEachFrame(Pace pace) {
+  for (double last = MainLoop().Now();;) {
+    co_await FrameAt(pace);
+    const double now = MainLoop().Now();
+    _updateSeconds = std::min(now - std::exchange(last, now), Loop::kLongestDeltaTime);
     OnUpdate();
   }
 }

@@ -36,17 +36,21 @@ class Component : public Owner {
   virtual void OnHidden() {}
   // The app went to the background, or came back.
   virtual void OnPause(bool /*paused*/) {}
-  // Each frame, but only while SetUpdating(true) holds: a screen where nothing moves must cost nothing.
+  // Each frame, or each ambient frame, but only while SetUpdating(true) holds: a screen where nothing moves must cost
+  // nothing.
   virtual void OnUpdate() {}
-  void SetUpdating(bool updating);
+  void SetUpdating(bool updating, Pace pace = Pace::EveryFrame);
+  // In OnUpdate: the time since the update before, capped as the loop's DeltaTime is.
+  double UpdateSeconds() const { return _updateSeconds; }
 
  private:
   friend class ComponentRegistry;
-  Routine UpdateEachFrame();
+  Routine UpdateEachFrame(Pace pace);
 
   Node _root;
   Owner _engineCalls;
   RoutineHandle _updates;
+  double _updateSeconds = 0;
 };
 
 // Gives a component class a static Instance(): its one live component, or null. A second one destroys itself.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 
 #include <QObject>
 
@@ -17,6 +19,8 @@ class KitBridge : public QObject {
 
   void SetTexts(std::function<QString(const QString&)> lookUp);
   Q_INVOKABLE QString lookUp(const QString& key) const { return _lookUp ? _lookUp(key) : key; }
+  // A modal item that shows over the screen: while one does, the ambient motion under it stands still.
+  Q_INVOKABLE void cover(QObject* item, bool covering);
 
  Q_SIGNALS:
   void textsChanged();
@@ -25,6 +29,7 @@ class KitBridge : public QObject {
   bool _portrait;
   int _textRevision = 0;
   std::function<QString(const QString&)> _lookUp;
+  std::map<QObject*, std::shared_ptr<void>> _covers;
 };
 
 }  // namespace brenzo

@@ -44,13 +44,21 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     box.setSize(NaturalSize().scaled(size(), Qt::KeepAspectRatio));
     box.moveCenter(boundingRect().center());
   }
-  const QImage pixels = Rasterise(look, box.size(), _pixelsPerUnit * window()->effectiveDevicePixelRatio());
+  const QImage whole = Rasterise(look, box.size(), _pixelsPerUnit * window()->effectiveDevicePixelRatio());
+  // Every frame fills each pixel of each picture, so the clear margins of a drawing are left out. A mascot's limb,
+  // for one, is drawn on a canvas as large as the whole mascot.
+  const QRect drawn = DrawnPart(whole);
+  if (drawn.isEmpty()) return nullptr;
+  const QImage pixels = drawn == whole.rect() ? whole : whole.copy(drawn);
+  const double unitsPerPixelX = box.width() / whole.width();
+  const double unitsPerPixelY = box.height() / whole.height();
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(pixels));
   node->setOwnsTexture(true);
   node->setFiltering(QSGTexture::Linear);
   node->setSourceRect(pixels.rect());
-  node->setRect(box);
+  node->setRect(box.x() + drawn.x() * unitsPerPixelX, box.y() + drawn.y() * unitsPerPixelY,
+                drawn.width() * unitsPerPixelX, drawn.height() * unitsPerPixelY);
   return node;
 }
 

@@ -131,6 +131,10 @@ QImage Draw(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
   return image;
 }
 
+bool IsClear(const QImage& image, int x, int y) {
+  return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) == 0;
+}
+
 }  // namespace
 
 QSizeF NaturalSizeOf(const PictureLook& look) {
@@ -151,6 +155,35 @@ QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit) {
   const QImage image = Draw(look, pixels, pixelsPerUnit);
   if (image.sizeInBytes() <= kLargestCachedBytes) cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
+}
+
+QRect DrawnPart(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image.rect();
+  const int width = image.width();
+  const int height = image.height();
+  const auto rowIsClear = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!IsClear(image, x, y)) return false;
+    }
+    return true;
+  };
+  int top = 0;
+  while (top < height && rowIsClear(top)) ++top;
+  if (top == height) return {};
+  int bottom = height - 1;
+  while (rowIsClear(bottom)) --bottom;
+  const auto columnIsClear = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (!IsClear(image, x, y)) return false;
+    }
+    return true;
+  };
+  int left = 0;
+  while (columnIsClear(left)) ++left;
+  int right = width - 1;
+  while (columnIsClear(right)) --right;
+  constexpr int kMargin = 1;
+  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kMargin, -kMargin, kMargin, kMargin) & image.rect();
 }
 
 }  // namespace brenzo

@@ -25,4 +25,8 @@ QSizeF NaturalSizeOf(const PictureLook& look);
 // Draws the picture into a box of `size` design units. Drawings of resources are cached.
 QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit);
 
+// The part of a drawing that is not fully transparent, with a pixel of margin for smooth edges; empty when nothing
+// shows.
+QRect DrawnPart(const QImage& image);
+
 }  // namespace brenzo

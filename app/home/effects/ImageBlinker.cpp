@@ -14,7 +14,7 @@ PimImage::PimImage(const Node& object) : Component(object) {
 
 Routine ImageBlinker::Blink() {
   for (qsizetype count = 0; !_images.isEmpty();) {
-    co_await Seconds(_blinkTime);
+    co_await Seconds(_blinkTime, Pace::Ambient);
     count = (count + 1) % _images.size();
     Set(_images[count]);
   }

@@ -1,6 +1,7 @@
 #include "app/home/effects/ParticleSimpleUI.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,8 @@ namespace brenzo {
 namespace {
 
 constexpr std::array kEffects{"ParticleUp", "ParticleDown", "ParticleCircleOut", "ParticleCircleIn"};
+// How long a picture takes from one edge of the effect to the other.
+constexpr double kDriftSeconds = 7;
 
 // The first of a list is picked only when there is no other.
 int PickFrom(qsizetype count) { return count > 1 ? Random::Range(1, static_cast<int>(count)) : 0; }
@@ -26,6 +29,11 @@ void ParticleSimpleUI::OnStart() {
   const Node effect = Find(kEffects[PickFrom(kEffects.size())]);
   effect.Set("material", _particleMaterials.value(PickFrom(_particleMaterials.size())));
   effect.Show();
+}
+
+void ParticleSimpleUI::OnUpdate() {
+  _phase = std::fmod(_phase + UpdateSeconds() / kDriftSeconds, 1);
+  Root().Set("phase", _phase);
 }
 
 }  // namespace brenzo

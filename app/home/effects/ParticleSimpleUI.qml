@@ -11,12 +11,10 @@ Item {
         property string material
         property bool radial: false
         property bool reversed: false
-        property real phase: 0
+        readonly property real phase: particles.phase
 
         anchors.fill: parent
         visible: false
-
-        NumberAnimation on phase { running: effect.visible; from: 0; to: 1; duration: 7000; loops: Animation.Infinite }
 
         Repeater {
             model: effect.material ? effect.count : 0
@@ -38,6 +36,11 @@ Item {
             }
         }
     }
+
+    id: particles
+
+    // C++ moves it from 0 to 1, over and over.
+    property real phase: 0
 
     objectName: "Particles"
     anchors.fill: parent

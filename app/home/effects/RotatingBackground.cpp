@@ -1,7 +1,5 @@
 #include "app/home/effects/RotatingBackground.h"
 
-#include "engine/core/Loop.h"
-
 namespace brenzo::Pim {
 
 void Turning::Advance(double seconds) {
@@ -17,7 +15,7 @@ void Turning::Advance(double seconds) {
 }
 
 void RotatingBackground::OnUpdate() {
-  _turning.Advance(MainLoop().DeltaTime());
+  _turning.Advance(UpdateSeconds());
   Root().SetRotation(_initialAngle + _turning.angleTilt);
 }
 

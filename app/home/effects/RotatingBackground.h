@@ -23,7 +23,7 @@ class RotatingBackground : public Component {
 
  protected:
   void OnStart() override { _initialAngle = Root().Rotation(); }
-  void OnShown() override { SetUpdating(true); }
+  void OnShown() override { SetUpdating(true, Pace::Ambient); }
   void OnHidden() override { SetUpdating(false); }
   void OnUpdate() override;
 

@@ -9,6 +9,10 @@ using enum MascotAnimation;
 
 bool WorksALever(MascotAnimation state) { return state == Lever_pull || state == Lever_push; }
 bool Loops(MascotAnimation state) { return state == Critical_Thinking || state == Laugh; }
+// What the mascot does by itself, while nobody asks anything of it.
+bool Idles(MascotAnimation state) {
+  return state == Idle || state == idle_toe_tapping || state == idle_looking_left_and_right;
+}
 
 }  // namespace
 
@@ -22,7 +26,7 @@ MascotAnimationController::MascotAnimationController(const Node& parent, int cha
 void MascotAnimationController::SetCharecterState(MascotAnimation state) {
   if (WorksALever(state)) _overwrite = true;
   _currentState = state;
-  SetAnimation(ClipNameOf(state), Loops(state));
+  SetAnimation(ClipNameOf(state), Loops(state), 1, Idles(state) ? Pace::Ambient : Pace::EveryFrame);
 }
 
 void MascotAnimationController::OnCycleCompleted() {

@@ -26,19 +26,20 @@ MascotFigure::MascotFigure(const Node& parent, int character) : Component(LoadFi
   Find<Button>("MascotButton").OnClick(this, [this] { Tapped.Raise(); });
 }
 
-void MascotFigure::SetAnimation(const QString& clipName, bool loop, double timeScale) {
+void MascotFigure::SetAnimation(const QString& clipName, bool loop, double timeScale, Pace pace) {
   const auto clip = MascotClip::Named(clipName);
   if (!clip) return Log::Fault("No mascot clip is called " + clipName);
   _currentAnimation = clipName;
   _loop = loop;
   _timeScale = timeScale;
+  _pace = pace;
   _finished = false;
   _playing.Stop();
   if (Root().IsVisible()) _playing = Start(PlayClip(*clip));
 }
 
 void MascotFigure::OnShown() {
-  if (!_finished && !_playing.IsRunning()) SetAnimation(_currentAnimation, _loop, _timeScale);
+  if (!_finished && !_playing.IsRunning()) SetAnimation(_currentAnimation, _loop, _timeScale, _pace);
 }
 
 Routine MascotFigure::PlayClip(MascotClip clip) {
@@ -46,9 +47,9 @@ Routine MascotFigure::PlayClip(MascotClip clip) {
   const std::function<void(double)> apply = [&](double progress) {
     Strike(clip.PoseAt(progress).ComingFrom(from, std::min(1.0, progress * clip.seconds / kBlendSeconds)));
   };
-  co_await Tween(clip.seconds / _timeScale, Ease::Linear, apply);
+  co_await Tween(clip.seconds / _timeScale, Ease::Linear, apply, _pace);
   _finished = true;
-  if (_loop) SetAnimation(_currentAnimation, _loop, _timeScale);
+  if (_loop) SetAnimation(_currentAnimation, _loop, _timeScale, _pace);
   CycleCompleted.Raise();
 }
 

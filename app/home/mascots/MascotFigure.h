@@ -14,8 +14,9 @@ class MascotFigure : public Component {
 
   MascotFigure(const Node& parent, int character);
 
-  // Replaces the clip under way. While the figure is hidden its clip waits, and starts again when it is shown.
-  void SetAnimation(const QString& clipName, bool loop, double timeScale = 1);
+  // Replaces the clip under way. While the figure is hidden its clip waits, and starts again when it is shown. The
+  // figure's own idling may move at the ambient pace; what answers a child keeps every frame.
+  void SetAnimation(const QString& clipName, bool loop, double timeScale = 1, Pace pace = Pace::EveryFrame);
   const QString& CurrentAnimation() const { return _currentAnimation; }
 
   // Raised at the end of every cycle of a clip.
@@ -33,6 +34,7 @@ class MascotFigure : public Component {
   QString _currentAnimation;
   bool _loop = false;
   double _timeScale = 1;
+  Pace _pace = Pace::EveryFrame;
   bool _finished = true;
   MascotPose _pose;
   RoutineHandle _playing;

@@ -98,6 +98,29 @@ TEST_F(Routines, ATweenEndsExactlyAtOne) {
   EXPECT_FALSE(tween.IsRunning());
 }
 
+TEST_F(Routines, AmbientMotionTakesFewerFramesAndStandsStillWhileHeld) {
+  int steps = 0;
+  double progress = 0;
+  owner.Start(TweenBackAndForth(10, Ease::Linear, [&](double value) {
+    ++steps;
+    progress = value;
+  }));
+  clock.Wait(1);
+  EXPECT_NEAR(steps, 1 / Loop::kAmbientFrameSeconds, 2);
+  EXPECT_NEAR(progress, 0.1, 0.01);
+
+  const double stood = progress;
+  {
+    const Loop::Hold still = MainLoop().HoldAmbientMotionStill();
+    clock.Wait(0.1);
+    EXPECT_FALSE(MainLoop().TimeToNextFrame());
+    clock.Wait(5);
+    EXPECT_EQ(progress, stood);
+  }
+  clock.Wait(0.5);
+  EXPECT_NEAR(progress, stood + 0.05, 0.01);
+}
+
 TEST_F(Routines, TheTestClockWaitsForAWorker) {
   Worker worker;
   worker.Run([this] { MainLoop().Post([this] { notes.append("done"); }); });

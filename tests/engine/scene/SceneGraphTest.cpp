@@ -1,3 +1,4 @@
+#include "engine/scene/PictureRaster.h"
 #include "tests/support/scene/SceneTest.h"
 
 namespace brenzo {
@@ -69,6 +70,22 @@ class Components : public SceneTest {
   ~Components() override { stage.reset(); }
   QStringList calls;
 };
+
+TEST(Pictures, LeaveOutTheirClearMarginsButAPixelForSmoothEdges) {
+  QImage opaque(10, 10, QImage::Format_RGB32);
+  opaque.fill(Qt::red);
+  QImage clear(10, 10, QImage::Format_ARGB32_Premultiplied);
+  clear.fill(Qt::transparent);
+  QImage dot = clear;
+  dot.setPixelColor(3, 4, QColor(0, 0, 0, 10));
+  QImage corners = clear;
+  corners.setPixelColor(0, 9, Qt::black);
+  corners.setPixelColor(9, 0, Qt::black);
+  EXPECT_EQ(DrawnPart(opaque), QRect(0, 0, 10, 10));
+  EXPECT_EQ(DrawnPart(clear), QRect());
+  EXPECT_EQ(DrawnPart(dot), QRect(2, 3, 3, 3));
+  EXPECT_EQ(DrawnPart(corners), QRect(0, 0, 10, 10));
+}
 
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {
   const Node root = Create<Panel>(calls)->Root();

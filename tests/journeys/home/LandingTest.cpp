@@ -81,6 +81,25 @@ TEST_F(HomeJourney, TheMascotGetsBoredAndComesBackFromABorrower) {
   ui.WaitFor("MascotOldPos/Mascot");
 }
 
+TEST_F(HomeJourney, TheScenerysMotionStandsStillUnderTheGateAndGoesOnAfterIt) {
+  LaunchToHome();
+  const Node rays = ui.Find("HomePanel/Rays");
+  const double turned = rays.Rotation();
+  ui.Wait(0.5);
+  EXPECT_NE(rays.Rotation(), turned);
+
+  ui.Tap("ParentsButton");
+  ui.WaitFor("ParentCheckPanel");
+  const double covered = rays.Rotation();
+  ui.Wait(2);
+  EXPECT_EQ(rays.Rotation(), covered);
+
+  ui.Tap("ParentCheckPanel/BackButton");
+  ui.Wait(0.5);
+  // It goes on where it stood, at ten degrees a second.
+  EXPECT_NEAR(std::abs(rays.Rotation() - covered), 5, 1);
+}
+
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
   ui.Tap("GameButton");

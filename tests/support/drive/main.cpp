@@ -1,13 +1,19 @@
 // brenzo-drive: the whole app, driven by one command a line on standard input. Each gets one line of JSON back.
 
+#include <algorithm>
+#include <atomic>
 #include <iostream>
+#include <memory>
+#include <string_view>
 
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQuickWindow>
 
 #include "engine/core/NumberText.h"
 #include "engine/desktop/DesktopDevice.h"
+#include "engine/scene/Stage.h"
 #include "launcher/BrenzoApp.h"
 #include "launcher/LaunchOptions.h"
 #include "tests/support/driver/Driver.h"
@@ -21,7 +27,8 @@ constexpr int kUsageError = 2;
 constexpr double kPatienceSeconds = 3;
 constexpr double kUntilSeconds = 60;
 constexpr char kDescription[] = R"(Drives Brenzo from standard input, one command a line:
-  tree | tap PATH | type PATH TEXT | drag PATH X1 Y1 X2 Y2 ... | wait SECONDS | until PATH | pref KEY | shot FILE.png)";
+  tree | tap PATH | type PATH TEXT | drag PATH X1 Y1 X2 Y2 ... | wait SECONDS | until PATH | pref KEY | shot FILE.png
+  frames SECONDS (waits, and counts the frames that reached the screen meanwhile))";
 
 double Number(const QString& word) {
   const auto number = ParseFloat(word);
@@ -57,6 +64,15 @@ QJsonObject Execute(Driver& driver, const QString& line) {
   if (command == "tree") return {{"controls", TreeOf(driver)}};
   if (command == "pref") {
     return {{"value", Prefs().HasKey(argument) ? Prefs().All().value(argument) : QJsonValue::Null}};
+  }
+  if (command == "frames") {
+    // Frames are swapped on the render thread, which may still be counting one as the count is taken.
+    const auto frames = std::make_shared<std::atomic<int>>(0);
+    const auto counting =
+        QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [frames] { ++*frames; });
+    driver.Wait(Number(argument));
+    QObject::disconnect(counting);
+    return {{"frames", frames->load()}};
   }
   if (command == "tap") {
     driver.Tap(argument, 0);
@@ -97,7 +113,12 @@ void Serve(Driver& driver) {
 int main(int argc, char** argv) {
   using namespace brenzo;
 
+  const bool onRealClock = std::find(argv, argv + argc, std::string_view("--real-time")) != argv + argc;
+  const QByteArray renderLoop = qgetenv("QSG_RENDER_LOOP");
   PreferOffscreen();
+  // On the real clock the window keeps the render loop that the app has, so that what it costs can be measured.
+  if (onRealClock && renderLoop.isEmpty()) qunsetenv("QSG_RENDER_LOOP");
+  if (onRealClock && !renderLoop.isEmpty()) qputenv("QSG_RENDER_LOOP", renderLoop);
   const QGuiApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(kDescription);
