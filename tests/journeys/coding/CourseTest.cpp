@@ -105,10 +105,12 @@ TEST_F(CodingJourney, APuzzleThatComesDuringALogInAgainTakesTheOverlayDown) {
   ui.Tap("PopUp/ButtonOne");
   ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
   ui.Wait(1);
+  ASSERT_TRUE(ui.IsShowing("movechar"));
   server.Release("POST /login");
   ui.Wait(1);
   EXPECT_FALSE(WorkingScreen().GetToggleStatus());
   ReachPuzzle(ui);
+  EXPECT_EQ(RequestCount(kSolution), 2);
 }
 
 TEST_F(CodingJourney, ATutorialCountsAsNoAnswer) {
