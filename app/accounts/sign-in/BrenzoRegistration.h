@@ -25,6 +25,7 @@ class BrenzoRegistration : public Component, public Singleton<BrenzoRegistration
   void HideInitialScreen();
   void InitialSignIn();
   void GoToLoginScreen();
+  bool IsSignInShowing() const { return _signinScreen.IsVisible(); }
   void NewUserGoToCreateAccountScreen(bool showParental);
   void GoToCreateAccountScreen(bool showParentalControl, CompletionActions actions);
   void HidePanels();

@@ -39,12 +39,10 @@ void TokenRenewal::AskToLogIn() {
 
 void TokenRenewal::LogIn() {
   _question.EndAll();
-  // A freeze that its holder let go of during the log-in is not raised again: nobody would lower it.
-  const auto restoreOverlay = [wasFrozen = WorkingScreen().FreezeScreen, wasShown = WorkingScreen().GetToggleStatus()] {
-    if (!wasShown) WorkingScreen().Release();
-    if (!wasFrozen) WorkingScreen().FreezeScreen = false;
-  };
-  WorkingScreen().ShowFrozen();
+  // Afterwards the overlay is as the screens below last asked: a puzzle that came during the log-in has asked to hide
+  // it, and will not ask again. A freeze from before stays with its holder; one that its holder let go of during the
+  // log-in is not raised again, since nobody would lower it.
+  const auto restoreOverlay = [frozenBefore = WorkingScreen().Hold()] { WorkingScreen().EndHold(frozenBefore); };
   Account()
       .SendStoredLogIn()
       .OnSuccess(this,

@@ -27,7 +27,10 @@ BrenzoWorkingScreen::BrenzoWorkingScreen()
 void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages) {
   if (!IsOnMainThread()) {
     MainLoop().Post(Guard([this, toggle] { ApplyFromOtherThread(toggle); }));
-  } else if (toggle) {
+    return;
+  }
+  _wanted = toggle;
+  if (toggle) {
     _workingScreenPanel.Show();
     ShowWorkingScreenMsg(messages);
   } else if (!FreezeScreen) {
@@ -46,6 +49,20 @@ void BrenzoWorkingScreen::ShowFrozen() {
 void BrenzoWorkingScreen::Release() {
   FreezeScreen = false;
   ToggleWorkingScreen(false);
+}
+
+bool BrenzoWorkingScreen::Hold() {
+  const bool frozenBefore = FreezeScreen && GetToggleStatus();
+  FreezeScreen = true;
+  _workingScreenPanel.Show();
+  ShowWorkingScreenMsg(WorkingScreenMsgEnum::SIMPLE);
+  return frozenBefore;
+}
+
+void BrenzoWorkingScreen::EndHold(bool frozenBefore) {
+  if (frozenBefore) return;
+  FreezeScreen = false;
+  if (!_wanted) ToggleWorkingScreen(false);
 }
 
 void BrenzoWorkingScreen::ShowWorkingScreenMsg(WorkingScreenMsgEnum messages) {
@@ -70,6 +87,7 @@ void BrenzoWorkingScreen::ApplyFromOtherThread(bool toggle) {
 }
 
 void BrenzoWorkingScreen::HideNow() {
+  _wanted = false;
   _messages.Stop();
   _workingScreenPanel.Hide();
 }

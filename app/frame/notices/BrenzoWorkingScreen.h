@@ -23,6 +23,13 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // Unfreezes and hides.
   void Release();
 
+  // Keeps the overlay up and frozen for a while, over whatever its other users ask meanwhile. True when it was up and
+  // frozen already: that freeze has a holder of its own.
+  [[nodiscard]] bool Hold();
+  // Ends the hold. Unless it was frozen before, it unfreezes, and the overlay is then as its other users last asked:
+  // a hide that the hold kept back takes effect now, since its caller will not ask again.
+  void EndHold(bool frozenBefore);
+
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
   // Hides after a few seconds, frozen or not.
   Routine HideFakeWorkingScreenDelayed();
@@ -42,6 +49,8 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   Label _msgText = Find<Label>("Message");
   std::thread::id _mainThreadId = std::this_thread::get_id();
   RoutineHandle _messages;
+  // What the last show or hide asked for, whether it took effect or not.
+  bool _wanted = false;
 };
 
 inline BrenzoWorkingScreen& WorkingScreen() { return InstanceOrNew<BrenzoWorkingScreen>(); }

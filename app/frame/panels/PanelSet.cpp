@@ -100,12 +100,17 @@ void PanelSet::LoadRegistrationPanels(bool hideInitScreen, Action onLoginUser, A
 }
 
 void PanelSet::ShowLogin() {
+  auto* registration = BrenzoRegistration::Instance();
+  // After a reset the sign-in screen opens with the registration panels, and the onboarding that starts behind it
+  // later only has to be put away again: the screen is not reached a second time.
+  const bool alreadyOpen = registration && registration->IsSignInShowing();
   bool fromEmailPage = false;
   if (auto* onboarding = DynamicOnBoardingManager::Instance()) {
     onboarding->CanvasLandSize();
     onboarding->HandleOnBoardingPanel(false);
     fromEmailPage = onboarding->CurrentScreenName() == DynamicOnBoardingConstant::SIGNUPEMAIL;
   }
+  if (alreadyOpen) return;
   if (fromEmailPage) {
     Analytics().LogOnBoardingBrenzoEvent(EventName::EnterEmail_loginClk);
     Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::EnterEmailScreen);
@@ -113,7 +118,7 @@ void PanelSet::ShowLogin() {
     Frame().SetBrenzoPreviousScreen(BrenzoScreenNames::GetStartedScreen);
     Analytics().LogOnBoardingBrenzoEvent(EventName::GetStarted_alreadyRegisteredClk);
   }
-  if (auto* registration = BrenzoRegistration::Instance()) registration->GoToLoginScreen();
+  if (registration) registration->GoToLoginScreen();
 }
 
 void PanelSet::LoadMainMenuPanels() {

@@ -53,6 +53,45 @@ TEST_F(Notices, TheOverlayHidesAtTheFramesEndAndNotWhileFrozen) {
   EXPECT_EQ(ui.Text("WorkingScreen/Message"), "Generic_Waitcursor_KEY_WORK_MSG_2");
 }
 
+// A hold covers the screens below for a while, and leaves the overlay as they last asked, or to whoever froze it.
+TEST_F(Notices, AHoldEndsWithTheOverlayAsTheScreensBelowLastAskedForIt) {
+  struct Case {
+    const char* story;
+    std::function<void(BrenzoWorkingScreen&)> setUp;
+    std::function<void(BrenzoWorkingScreen&)> duringHold;
+    bool up;
+    bool frozen;
+  };
+  const auto nothing = [](BrenzoWorkingScreen&) {};
+  const auto show = [](BrenzoWorkingScreen& overlay) { overlay.ToggleWorkingScreen(true); };
+  const auto hide = [](BrenzoWorkingScreen& overlay) { overlay.ToggleWorkingScreen(false); };
+  const Case cases[] = {
+      {"down", nothing, nothing, false, false},
+      {"down, then shown", nothing, show, true, false},
+      {"up", show, nothing, true, false},
+      {"up, then hidden", show, hide, false, false},
+      {"up, and hiding in that frame", [show, hide](BrenzoWorkingScreen& overlay) { show(overlay), hide(overlay); },
+       nothing, false, false},
+      {"frozen, then hidden", [](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(); }, hide, true, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.story);
+    BrenzoWorkingScreen& overlay = WorkingScreen();
+    overlay.Release();
+    ui.Step();
+    test.setUp(overlay);
+    const bool frozenBefore = overlay.Hold();
+    ui.Step();
+    test.duringHold(overlay);
+    ui.Step();
+    EXPECT_TRUE(overlay.GetToggleStatus());
+    overlay.EndHold(frozenBefore);
+    ui.Step();
+    EXPECT_EQ(overlay.GetToggleStatus(), test.up);
+    EXPECT_EQ(overlay.FreezeScreen, test.frozen);
+  }
+}
+
 TEST_F(Notices, AnotherThreadCanHideEvenAFrozenOverlay) {
   BrenzoWorkingScreen& overlay = WorkingScreen();
   bool followed = false;

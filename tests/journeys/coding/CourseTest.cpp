@@ -107,6 +107,29 @@ TEST_F(CodingJourney, ASeriesBegunWhileTheLevelIsFetchedGetsTheScreenBack) {
   EXPECT_EQ(paid.count("pack 2"), 2);
 }
 
+// A solved puzzle's answer meets an expired log-in, and the renewal fails too, so the pop-up asks for a new log-in
+// while the next puzzle is being fetched behind the overlay. The puzzle comes during that log-in, and the overlay
+// must then go with it.
+TEST_F(CodingJourney, APuzzleThatComesDuringALogInAgainTakesTheOverlayDown) {
+  LaunchAtLevel(3);
+  BeginPack(3);
+  server.ExpireAccessTokens();
+  server.Fail("/refresh/token", 500, backend::kOnce);
+  server.Delay("POST /login");
+  SolvePuzzle(ui);
+  ui.WaitFor("PopUp");
+  ASSERT_TRUE(ui.Until([] { return WorkingScreen().GetToggleStatus(); }));
+  ui.Tap("PopUp/ButtonOne");
+  ASSERT_TRUE(ui.Until([&] { return server.HeldCount() == 1; }));
+  ui.Wait(1);
+  ASSERT_TRUE(ui.IsShowing("movechar"));
+  server.Release("POST /login");
+  ui.Wait(1);
+  EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+  ReachPuzzle(ui);
+  EXPECT_EQ(RequestCount(kSolution), 2);
+}
+
 TEST_F(CodingJourney, ATutorialCountsAsNoAnswer) {
   LaunchAtLevel(1, true);
   BeginPack(1);

@@ -227,6 +227,13 @@ TEST_F(StartUpJourney, WhenThatLogInIsRefusedTheAppResetsToTheSignInScreen) {
   EXPECT_EQ(Secrets().Get("Passkey"), "");
   EXPECT_FALSE(Prefs().HasKey("AvatarShown"));
   EXPECT_THAT(device.EventNames(), Not(Contains("LoginSuccess")));
+
+  // The onboarding starts behind the sign-in screen a few seconds later, and the screen stays, reached once.
+  ASSERT_TRUE(ui.Until([this] { return Count("GetStarted_reached") > 0; }));
+  ui.Wait(1);
+  ExpectSignInScreen();
+  EXPECT_EQ(Count("GetStarted_alreadyRegisteredClk"), 1);
+  EXPECT_EQ(Count("LoginScreen_reached"), 1);
 }
 
 TEST_F(StartUpJourney, ADynamicLinkIsReported) {
