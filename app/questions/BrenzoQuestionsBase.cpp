@@ -205,7 +205,7 @@ void BrenzoQuestionsBase::FreezeOverlay() {
 
 void BrenzoQuestionsBase::ThawOverlay() {
   _holdsOverlay = false;
-  WorkingScreen().FreezeScreen = false;
+  WorkingScreen().Unfreeze();
 }
 
 void BrenzoQuestionsBase::ReleaseOverlay() {

@@ -43,24 +43,33 @@ void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum 
 
 void BrenzoWorkingScreen::ShowFrozen() {
   FreezeScreen = true;
+  _frozenInHold = _holding;
   ToggleWorkingScreen(true);
 }
 
 void BrenzoWorkingScreen::Release() {
-  FreezeScreen = false;
+  Unfreeze();
   ToggleWorkingScreen(false);
+}
+
+void BrenzoWorkingScreen::Unfreeze() {
+  FreezeScreen = false;
+  _frozenInHold = false;
 }
 
 bool BrenzoWorkingScreen::Hold() {
   const bool frozenBefore = FreezeScreen && GetToggleStatus();
   FreezeScreen = true;
+  _holding = true;
+  _frozenInHold = false;
   _workingScreenPanel.Show();
   ShowWorkingScreenMsg(WorkingScreenMsgEnum::SIMPLE);
   return frozenBefore;
 }
 
 void BrenzoWorkingScreen::EndHold(bool frozenBefore) {
-  if (frozenBefore) return;
+  _holding = false;
+  if (frozenBefore || std::exchange(_frozenInHold, false)) return;
   FreezeScreen = false;
   if (!_wanted) ToggleWorkingScreen(false);
 }
@@ -80,7 +89,7 @@ void BrenzoWorkingScreen::TryToLoadDefaultEscapeMethod() const {
 }
 
 void BrenzoWorkingScreen::ApplyFromOtherThread(bool toggle) {
-  FreezeScreen = false;
+  Unfreeze();
   ToggleWorkingScreen(toggle);
   const auto action = std::exchange(ThreadAction, {});
   action ? action() : TryToLoadDefaultEscapeMethod();

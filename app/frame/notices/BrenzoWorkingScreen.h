@@ -22,12 +22,15 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   void ShowFrozen();
   // Unfreezes and hides.
   void Release();
+  // Lets go of a freeze and leaves the overlay as it is.
+  void Unfreeze();
 
-  // Keeps the overlay up and frozen for a while, over whatever its other users ask meanwhile. True when it was up and
-  // frozen already: that freeze has a holder of its own.
+  // Keeps the overlay up and frozen for a while, over the hides that its other users ask meanwhile; a release still
+  // takes it down. True when it was up and frozen already: that freeze has a holder of its own.
   [[nodiscard]] bool Hold();
-  // Ends the hold. Unless it was frozen before, it unfreezes, and the overlay is then as its other users last asked:
-  // a hide that the hold kept back takes effect now, since its caller will not ask again.
+  // Ends the hold. Unless it was frozen before, or again during the hold, by holders of their own, it unfreezes, and
+  // the overlay is then as its other users last asked: a hide that the hold kept back takes effect now, since its
+  // caller will not ask again.
   void EndHold(bool frozenBefore);
 
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
@@ -51,6 +54,9 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   RoutineHandle _messages;
   // What the last show or hide asked for, whether it took effect or not.
   bool _wanted = false;
+  bool _holding = false;
+  // Someone froze the overlay during the hold, and waits behind it.
+  bool _frozenInHold = false;
 };
 
 inline BrenzoWorkingScreen& WorkingScreen() { return InstanceOrNew<BrenzoWorkingScreen>(); }

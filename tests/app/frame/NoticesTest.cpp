@@ -73,6 +73,8 @@ TEST_F(Notices, AHoldEndsWithTheOverlayAsTheScreensBelowLastAskedForIt) {
       {"up, and hiding in that frame", [show, hide](BrenzoWorkingScreen& overlay) { show(overlay), hide(overlay); },
        nothing, false, false},
       {"frozen, then hidden", [](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(); }, hide, true, true},
+      {"frozen during the hold, then hidden", nothing,
+       [hide](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(), hide(overlay); }, true, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.story);
