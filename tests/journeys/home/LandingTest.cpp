@@ -20,22 +20,17 @@ namespace {
 // The pill keeps clear of the window's lower edge in both orientations, and on a larger screen.
 TEST_F(HomeJourney, TheLoggedInPillKeepsClearOfTheEdge) {
   SignIn({.children = {{}}});
-  for (const bool portrait : {true, false}) {
-    SCOPED_TRACE(portrait);
-    settings["IsPortraitMode"] = portrait;
+  const auto reach = [this] {
     Launch();
     ReachHome(ui);
-    for (const double scale : {1, 2}) {
-      if (scale > 1) ui.ScaleWindow(scale);
-      const std::vector<ControlInfo> tree = ui.Tree();
-      const QRectF pill = std::ranges::find(tree, ui.Find("LoggedInPill"), &ControlInfo::node)->rectangle;
-      const QRectF window = ui.WindowArea();
-      EXPECT_TRUE(window.contains(pill)) << scale;
-      // Eight pixels of the default window, and the same share of a larger one.
-      EXPECT_GE(window.bottom() - pill.bottom(), std::max(window.width(), window.height()) / 120) << scale;
-    }
-    Quit();
-  }
+  };
+  InEveryShape(reach, [this](bool) {
+    const QRectF pill = ui.Area("LoggedInPill");
+    const QRectF window = ui.WindowArea();
+    EXPECT_TRUE(window.contains(pill));
+    // Eight pixels of the default window, and the same share of a larger one.
+    EXPECT_GE(window.bottom() - pill.bottom(), std::max(window.width(), window.height()) / 120);
+  });
 }
 
 using testing::ElementsAre;

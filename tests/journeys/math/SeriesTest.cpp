@@ -14,34 +14,28 @@ TEST_F(MathJourney, NothingButSkyShowsBesideTheWayOut) {
   constexpr int kSkyHues[] = {185, 215};
   constexpr double kWhiteSaturation = 0.1;
   SignInAt();
-  for (const bool portrait : {true, false}) {
-    SCOPED_TRACE(portrait);
-    settings["IsPortraitMode"] = portrait;
+  const auto reach = [this] {
     LaunchToGame();
     BeginPack(2);
     ui.Wait(1);
-    for (const double scale : {1, 2}) {
-      if (scale > 1) ui.ScaleWindow(scale);
-      const QTemporaryDir folder;
-      ui.Shot(folder.filePath("question.png"));
-      const QImage shot(folder.filePath("question.png"));
-      const std::vector<ControlInfo> tree = ui.Tree();
-      const QRect button =
-          std::ranges::find(tree, ui.Find("InfoPanel/CancelButton"), &ControlInfo::node)->rectangle.toAlignedRect();
-      // The gap is 32 of the 1920 units along the window's long side.
-      const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;
-      int notSky = 0;
-      for (int x = button.right() + 2; x < button.right() + gap - 2; ++x) {
-        for (int y = button.top(); y < button.bottom(); ++y) {
-          const QColor colour = shot.pixelColor(x, y);
-          const bool blue = colour.hsvHue() >= kSkyHues[0] && colour.hsvHue() <= kSkyHues[1];
-          if (!blue && colour.hsvSaturationF() > kWhiteSaturation) ++notSky;
-        }
+  };
+  InEveryShape(reach, [this, kSkyHues, kWhiteSaturation](bool) {
+    const QTemporaryDir folder;
+    ui.Shot(folder.filePath("question.png"));
+    const QImage shot(folder.filePath("question.png"));
+    const QRect button = ui.Area("InfoPanel/CancelButton").toAlignedRect();
+    // The gap is 32 of the 1920 units along the window's long side.
+    const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;
+    int notSky = 0;
+    for (int x = button.right() + 2; x < button.right() + gap - 2; ++x) {
+      for (int y = button.top(); y < button.bottom(); ++y) {
+        const QColor colour = shot.pixelColor(x, y);
+        const bool blue = colour.hsvHue() >= kSkyHues[0] && colour.hsvHue() <= kSkyHues[1];
+        if (!blue && colour.hsvSaturationF() > kWhiteSaturation) ++notSky;
       }
-      EXPECT_EQ(notSky, 0) << scale;
     }
-    Quit();
-  }
+    EXPECT_EQ(notSky, 0);
+  });
 }
 
 TEST_F(MathJourney, TheLearningButtonAsksOneQuestionAndReturnsHome) {

@@ -109,25 +109,21 @@ TEST_F(ParentsJourney, AChildIsEditedFromTheParentsScreenAndFromTheStatistics) {
 TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
   server.Replace(kStatistics, kBusyChild);
   SignIn({.children = {{}}});
-  for (const bool portrait : {true, false}) {
-    SCOPED_TRACE(portrait);
-    settings["IsPortraitMode"] = portrait;
+  const auto reach = [this] {
     Launch();
     ReachHome(ui);
     OpenParents();
-    for (const double scale : {1, 2}) {
-      if (scale > 1) ui.ScaleWindow(scale);
-      QStringList cut;
-      for (const ControlInfo& control : ui.Tree()) {
-        if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
-          cut.append(control.path);
-      }
-      ASSERT_FALSE(cut.isEmpty());
-      EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
-          << cut.join(", ").toStdString();
+  };
+  InEveryShape(reach, [this](bool portrait) {
+    QStringList cut;
+    for (const ControlInfo& control : ui.Tree()) {
+      if (control.path.contains("ParentsScroll/") && !ui.WindowArea().contains(control.rectangle))
+        cut.append(control.path);
     }
-    Quit();
-  }
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_TRUE(ui.IsShowing(portrait ? "ParentsScroll/DownIndicator" : "ParentsScroll/AcrossIndicator"))
+        << cut.join(", ").toStdString();
+  });
 }
 
 // The open arrow is tinted with the highlight colour, which needs a darker face than the closed one's.

@@ -95,6 +95,12 @@ QString Driver::ScreenTexts() const { return SceneProbe::VisibleTexts(Stage::Cur
 
 QRectF Driver::WindowArea() const { return {{}, Window()->size()}; }
 
+QRectF Driver::Area(const QString& path) const {
+  const auto matches = SceneProbe::Matching(Tree(), path);
+  if (const auto reason = WhyNotOne(matches, path)) throw DriverError(*reason);
+  return matches.front().rectangle;
+}
+
 void Driver::Await(const std::function<std::optional<QString>()>& obstacle, double timeout) {
   if (Until([&] { return !obstacle(); }, timeout)) return;
   throw DriverError(*obstacle() + ". On screen: " + ScreenTexts());

@@ -55,6 +55,8 @@ class Driver : public Pacer {
   // Every visible text in one line, for the report of a failure.
   QString ScreenTexts() const;
   QRectF WindowArea() const;
+  // Where the one visible object that the path names lies in the window.
+  QRectF Area(const QString& path) const;
 
   // Lets time pass until the object shows, or is gone; throws after the timeout.
   void WaitFor(const QString& path, double timeout = kDefaultTimeout);

@@ -53,6 +53,20 @@ void Journey::EditStorage(const std::function<void()>& edit) {
   edit();
 }
 
+void Journey::InEveryShape(const std::function<void()>& reach, const std::function<void(bool portrait)>& check) {
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    settings["IsPortraitMode"] = portrait;
+    reach();
+    for (const double scale : {1, 2}) {
+      SCOPED_TRACE(scale == 1 ? "default size" : "twice the size");
+      if (scale > 1) ui.ScaleWindow(scale);
+      check(portrait);
+    }
+    Quit();
+  }
+}
+
 int Journey::RequestCount(const std::string& route) const { return static_cast<int>(server.Requests(route).size()); }
 
 QJsonObject Journey::LastBody(const std::string& route) const {

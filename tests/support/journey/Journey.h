@@ -28,6 +28,9 @@ class Journey : public testing::Test {
   backend::Family LaunchToHome(const backend::FamilySeed& seed = {.children = {{}}});
   // Changes what is stored on the device while the app is not running; Prefs() and Secrets() work inside.
   void EditStorage(const std::function<void()>& edit);
+  // In each orientation, launches and reaches a screen with `reach`, then runs `check` on it in the default window
+  // and in one twice its size.
+  void InEveryShape(const std::function<void()>& reach, const std::function<void(bool portrait)>& check);
 
   int RequestCount(const std::string& route) const;
   // How often the app has sent that analytics event.
