@@ -8,7 +8,9 @@ Item {
 
     Page {
         objectName: "HomePanel"
-        scenery: "rainbow"
+        // The landing panel draws the scenery with what stands still on it.
+        scenery: ""
+        color: "transparent"
         visible: false
 
         LandingPanel { objectName: "KidsContent" }
