@@ -86,26 +86,6 @@ Item {
                                 Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
                             }
                         }
-                        Rectangle {
-                            objectName: "LoggedInPill"
-                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
-                            visible: account.text !== ""
-                            width: account.width + 2 * Theme.gap
-                            height: Theme.margin - Theme.line
-                            radius: height / 2
-                            color: Theme.cream
-
-                            Label {
-                                id: account
-                                objectName: "LoggedInText"
-                                anchors.centerIn: parent
-                                width: Math.min(implicitWidth, Theme.columnWidth)
-                                size: Theme.smallSize - 4
-                                color: Theme.softInk
-                                wrapMode: Text.NoWrap
-                                elide: Text.ElideRight
-                            }
-                        }
                     }
                     TopPanel { showsPlayer: !landing.tutoring }
                 }
@@ -142,6 +122,28 @@ Item {
                 z: leverInUse.visible ? 0.5 : 0
                 width: Theme.portrait ? 680 : 700
                 height: width
+            }
+
+            // The mascot's shadow reaches under it in a wide window.
+            Rectangle {
+                objectName: "LoggedInPill"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
+                visible: account.text !== ""
+                width: account.width + 2 * Theme.gap
+                height: Theme.margin - Theme.line
+                radius: height / 2
+                color: Theme.cream
+
+                Label {
+                    id: account
+                    objectName: "LoggedInText"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, Theme.columnWidth)
+                    size: Theme.smallSize - 4
+                    color: Theme.softInk
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
             }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.
