@@ -10,7 +10,6 @@ Item {
         objectName: "HomePanel"
         // The landing panel draws the scenery with what stands still on it.
         scenery: ""
-        color: "transparent"
         visible: false
 
         LandingPanel { objectName: "KidsContent" }

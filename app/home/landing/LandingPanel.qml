@@ -44,9 +44,11 @@ Item {
                 height: landing.height * Theme.pixelsPerUnit
                 scale: 1 / Theme.pixelsPerUnit
                 transformOrigin: Item.TopLeft
-                layer.enabled: true
+                // The software renderer draws only what changed, and has no shaders.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                 // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
                 layer.smooth: false
+                // Shown as opaque, so nothing below it is filled.
                 layer.effect: ShaderEffect { blending: false }
 
                 Item {
