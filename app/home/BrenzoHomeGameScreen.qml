@@ -8,7 +8,8 @@ Item {
 
     Page {
         objectName: "HomePanel"
-        scenery: "rainbow"
+        // The landing panel draws the scenery with what stands still on it.
+        scenery: ""
         visible: false
 
         LandingPanel { objectName: "KidsContent" }

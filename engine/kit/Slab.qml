@@ -10,6 +10,8 @@ Item {
     property real radius: Theme.radius
     property real depth: Theme.depth
     readonly property var colors: Theme.tones[enabled ? tone : "disabled"]
+    // How far the face has sunk onto its edge.
+    readonly property alias sink: face.y
 
     Rectangle {
         anchors { fill: parent; topMargin: slab.depth }

@@ -8,6 +8,9 @@ Tappable {
     default property alias picture: frame.data
     property alias tone: slab.tone
     property alias glyph: icon.glyph
+    // Where the picture lies, and how far the face has sunk under a press, for what is drawn over the button.
+    readonly property Item frame: frame
+    readonly property alias sink: slab.sink
 
     implicitWidth: Theme.portrait ? 470 : 420
     implicitHeight: Theme.portrait ? 520 : 420

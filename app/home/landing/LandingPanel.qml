@@ -16,6 +16,7 @@ Item {
 
     // All of the page is in view, but it gives a little when it is pulled.
     Flickable {
+        id: kidsScroll
         objectName: "KidsScroll"
         anchors.fill: parent
         contentWidth: width + (Theme.portrait ? 0 : Theme.gap)
@@ -29,34 +30,90 @@ Item {
             height: landing.height
             visible: !lists.covering
 
+            // What stands still is drawn once into one opaque picture the size of the window, and drawn again only
+            // when something in it changes: a press, a text, the window's size. Every pixel of a frame is filled
+            // anew, and under a software renderer that is most of a frame's cost. The scenery keeps its place
+            // while the page is pulled.
+            Item {
+                id: still
+                x: kidsScroll.contentX
+                y: kidsScroll.contentY
+                // Sized in pixels, so that its texture matches the screen and text inside is smoothed as it is
+                // outside.
+                width: landing.width * Theme.pixelsPerUnit
+                height: landing.height * Theme.pixelsPerUnit
+                scale: 1 / Theme.pixelsPerUnit
+                transformOrigin: Item.TopLeft
+                // The software renderer draws only what changed, and has no shaders.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
+                layer.smooth: false
+                // Shown as opaque, so nothing below it is filled.
+                layer.effect: ShaderEffect { blending: false }
+
+                Item {
+                    width: landing.width
+                    height: landing.height
+                    scale: Theme.pixelsPerUnit
+                    transformOrigin: Item.TopLeft
+
+                    Picture { anchors.fill: parent; source: "Backgrounds/rainbow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
+                    Item {
+                        x: -still.x
+                        y: -still.y
+                        width: landing.width
+                        height: landing.height
+
+                        Row {
+                            id: buttons
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: Theme.portrait ? 290 + (landing.height - Theme.longSide) / 3 : 212
+                            spacing: Theme.portrait ? Theme.margin - Theme.smallGap : 1000
+
+                            HomeButton {
+                                id: learning
+                                objectName: "LearningButton"
+                                tone: "sun"
+                                glyph: "book"
+                                text: Texts.get("Home_HomeScreen_Learn")
+                            }
+                            HomeButton {
+                                id: play
+                                objectName: "PlayButton"
+                                tone: "leaf"
+                                glyph: "play"
+                                text: Texts.get("Generic_Generic_KEY_PLAY")
+
+                                Rectangle { anchors { fill: game; margins: -Theme.depth * 0.7 } radius: width * 0.25; color: Theme.white }
+                                Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
+                            }
+                        }
+                    }
+                    TopPanel { showsPlayer: !landing.tutoring }
+                }
+            }
+
+            // What moves by itself lies over the still picture, each piece where its button puts it.
             Item {
                 objectName: "ParticlesHolder"
                 anchors { fill: mascot; margins: -2 * Theme.margin; bottomMargin: Theme.margin }
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: Theme.portrait ? 290 + (landing.height - Theme.longSide) / 3 : 212
-                spacing: Theme.portrait ? Theme.margin - Theme.smallGap : 1000
+            Item {
+                x: buttons.x + learning.x + learning.frame.x
+                y: buttons.y + learning.y + learning.sink + learning.frame.y
+                width: learning.frame.width
+                height: learning.frame.height
 
-                HomeButton {
-                    objectName: "LearningButton"
-                    tone: "sun"
-                    glyph: "book"
-                    text: Texts.get("Home_HomeScreen_Learn")
+                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
+                Picture { anchors.fill: parent; source: "Home/learning" }
+            }
+            Item {
+                x: buttons.x + play.x + play.frame.x
+                y: buttons.y + play.y + play.sink + play.frame.y
+                width: play.frame.width
+                height: play.frame.height
 
-                    Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
-                    Picture { anchors.fill: parent; source: "Home/learning" }
-                }
-                HomeButton {
-                    objectName: "PlayButton"
-                    tone: "leaf"
-                    glyph: "play"
-                    text: Texts.get("Generic_Generic_KEY_PLAY")
-
-                    Rectangle { anchors { fill: game; margins: -Theme.depth * 0.7 } radius: width * 0.25; color: Theme.white }
-                    Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
-                    Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
-                }
+                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
             }
             Item {
                 id: mascot
@@ -68,6 +125,8 @@ Item {
                 width: Theme.portrait ? 680 : 700
                 height: width
             }
+
+            // The mascot's shadow reaches under it in a wide window.
             Rectangle {
                 objectName: "LoggedInPill"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
@@ -113,7 +172,6 @@ Item {
         }
     }
 
-    TopPanel { showsPlayer: !landing.tutoring }
 
     Item {
         id: lists

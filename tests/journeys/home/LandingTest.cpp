@@ -1,3 +1,5 @@
+#include <QImage>
+#include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
@@ -93,6 +95,22 @@ TEST_F(HomeJourney, TheScenerysMotionStandsStillUnderTheGateAndGoesOnAfterIt) {
   ui.Wait(0.5);
   // It goes on where it stood, at ten degrees a second.
   EXPECT_NEAR(std::abs(rays.Rotation() - covered), 5, 1);
+}
+
+// The scenery and the buttons on it are drawn into one picture of their own, which every renderer must show.
+TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsOnIt) {
+  LaunchToHome();
+  const QTemporaryDir folder;
+  ui.Shot(folder.filePath("home.png"));
+  const QImage shot(folder.filePath("home.png"));
+  const std::vector<ControlInfo> tree = ui.Tree();
+  const auto faceOf = [&](const QString& path) {
+    const QRectF button = std::ranges::find(tree, ui.Find(path), &ControlInfo::node)->rectangle;
+    // Beside the picture, above the edge.
+    return shot.pixelColor(QPointF(button.left() + button.width() * 0.06, button.center().y()).toPoint());
+  };
+  EXPECT_EQ(faceOf("LearningButton"), QColor("#FFC93C"));
+  EXPECT_EQ(faceOf("PlayButton"), QColor("#5FCB7A"));
 }
 
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
