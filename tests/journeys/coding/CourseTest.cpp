@@ -195,7 +195,7 @@ TEST_F(CodingJourney, AnExpiredTokenIsRenewedAndEachRequestRepeatedOnce) {
   LaunchAtLevel(6);
   BeginPack(3);
   const QString puzzle = Questions().CurrentQuestion->id;
-  for (const char* route : {kSubtopicChange, "GET /player/subtopic", kQuestionSet}) {
+  for (const char* route : {kSubtopicChange, kSubtopicReadBack, kQuestionSet}) {
     SCOPED_TRACE(route);
     server.ClearRequests();
     server.Fail(route, 401, backend::kOnce);

@@ -73,7 +73,7 @@ TEST_F(HomeJourney, APreschoolChildNeedsOnlyTheTracingProgress) {
 
 TEST_F(HomeJourney, AnUnavailableSubtopicIsChangedToTheFirstOne) {
   LaunchToHome();
-  server.Replace("GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
+  server.Replace(kSubtopicReadBack, {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
   ui.Tap("HomePanel/PlayButton");
   WaitForEvent("InGameScreen_Reached");
   EXPECT_EQ(LastBody(kQuestionSet)["subtopic_id"], LastBody(kSubtopicChange)["subtopic_id"]);
@@ -83,7 +83,7 @@ TEST_F(HomeJourney, AChildMovedToTheFirstSubtopicBeginsAtItsFirstQuestion) {
   LaunchToHome();
   QStringList shown;
   for (const bool withdrawn : {false, true}) {
-    if (withdrawn) server.Replace("GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
+    if (withdrawn) server.Replace(kSubtopicReadBack, {.body = R"({"Subtopic": "withdrawn"})"}, backend::kOnce);
     ui.Tap("HomePanel/LearningButton", 20);
     ReachQuestion(ui);
     shown.append(BrenzoQuestionsBase::Instance()->CurrentQuestion->id);
@@ -102,7 +102,7 @@ TEST_F(HomeJourney, AChainThatCannotGoOnLeavesTheHomeScreenUsable) {
     int changes;
   } cases[] = {{kQuestionSet, {.status = 500}, 0},
                {"/question/progression", {.body = R"({"questionprogressionlist": []})"}, 0},
-               {"GET /player/subtopic", {.body = R"({"Subtopic": "withdrawn"})"}, 1}};
+               {kSubtopicReadBack, {.body = R"({"Subtopic": "withdrawn"})"}, 1}};
   LaunchToHome();
   for (const auto& [route, reply, changes] : cases) {
     SCOPED_TRACE(route);

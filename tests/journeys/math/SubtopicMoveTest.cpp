@@ -11,8 +11,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Step = SubtopicMove::Step;
 
-constexpr char kChange[] = "PUT /player/subtopic";
-constexpr char kReadBack[] = "GET /player/subtopic";
 constexpr char kNextSubtopic[] = "grade-1-subtract-to-10";
 // More questions than any set holds.
 constexpr int kUsedUp = 1000;
@@ -57,10 +55,10 @@ TEST_F(SubtopicMoveJourney, EachStepWaitsForTheOneBeforeAndAFailureEndsTheMoveTh
   } cases[] = {
       {nullptr, true, {"change", "read back", "questions"}, std::nullopt},
       {nullptr, false, {"change"}, std::nullopt},
-      {kChange, true, {"change"}, Step::Change},
-      {kReadBack, true, {"change", "read back"}, Step::ReadBack},
+      {kSubtopicChange, true, {"change"}, Step::Change},
+      {kSubtopicReadBack, true, {"change", "read back"}, Step::ReadBack},
       {kQuestionSet, true, {"change", "read back", "questions"}, Step::Questions},
-      {kChange, false, {"change"}, Step::Change},
+      {kSubtopicChange, false, {"change"}, Step::Change},
   };
   for (const auto& [failing, fetchQuestions, sent, failedStep] : cases) {
     SCOPED_TRACE(testing::Message() << (failing ? failing : "no failure") << (fetchQuestions ? "" : ", change only"));
@@ -69,7 +67,7 @@ TEST_F(SubtopicMoveJourney, EachStepWaitsForTheOneBeforeAndAFailureEndsTheMoveTh
     const SubtopicMove::Outcome outcome = Move({.subtopicId = kNextSubtopic, .fetchQuestions = fetchQuestions});
 
     EXPECT_THAT(StepsSent(), ElementsAreArray(sent));
-    EXPECT_EQ(LastBody(kChange)["subtopic_id"], kNextSubtopic);
+    EXPECT_EQ(LastBody(kSubtopicChange)["subtopic_id"], kNextSubtopic);
     EXPECT_EQ(outcome.failedStep, failedStep);
     EXPECT_EQ(outcome.Arrived(), !failedStep);
     EXPECT_EQ(outcome.Changed(), failedStep != Step::Change);
@@ -82,7 +80,8 @@ TEST_F(SubtopicMoveJourney, EachStepWaitsForTheOneBeforeAndAFailureEndsTheMoveTh
 
 TEST_F(SubtopicMoveJourney, TheQuestionsAreThoseOfTheSubtopicThatTheBackendReports) {
   constexpr char kReported[] = "grade-1-doubles";
-  server.Replace(kReadBack, {.body = QString(R"({"Subtopic": "%1"})").arg(kReported).toStdString()}, backend::kOnce);
+  server.Replace(kSubtopicReadBack, {.body = QString(R"({"Subtopic": "%1"})").arg(kReported).toStdString()},
+                 backend::kOnce);
   EXPECT_TRUE(Move({.subtopicId = kNextSubtopic}).Arrived());
   EXPECT_EQ(LastBody(kQuestionSet)["subtopic_id"], kReported);
   EXPECT_EQ(Sdk().GetCurrentPlayerSubtopicID(), kReported);
@@ -102,7 +101,7 @@ TEST_F(SubtopicMoveJourney, ASubtopicThatIsTurnedDownGetsNoQuestions) {
 }
 
 TEST_F(SubtopicMoveJourney, AChangeRefusedForAnOldTokenIsSentAgainOnce) {
-  server.Fail(kChange, Failure::kUnauthorised, backend::kOnce);
+  server.Fail(kSubtopicChange, Failure::kUnauthorised, backend::kOnce);
   int repeats = 0;
   const SubtopicMove::Outcome outcome = Move({.subtopicId = kNextSubtopic, .onChangeRepeated = [&] { ++repeats; }});
   EXPECT_TRUE(outcome.Arrived());

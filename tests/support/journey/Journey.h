@@ -15,6 +15,7 @@ class Journey : public testing::Test {
   static constexpr char kSolution[] = "/v1/solution";
   static constexpr char kQuestionSet[] = "POST /productservice/v1/question";
   static constexpr char kSubtopicChange[] = "PUT /player/subtopic";
+  static constexpr char kSubtopicReadBack[] = "GET /player/subtopic";
 
   Journey();
   ~Journey() override;
