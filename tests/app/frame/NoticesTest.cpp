@@ -75,6 +75,8 @@ TEST_F(Notices, AHoldEndsWithTheOverlayAsTheScreensBelowLastAskedForIt) {
       {"frozen, then hidden", [](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(); }, hide, true, true},
       {"frozen during the hold, then hidden", nothing,
        [hide](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(), hide(overlay); }, true, true},
+      {"frozen, hidden and thawed during the hold", nothing,
+       [hide](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(), hide(overlay), overlay.Unfreeze(); }, false, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.story);
