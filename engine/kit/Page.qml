@@ -1,11 +1,19 @@
 import QtQuick
 
-// A whole screen on one of the pictures in Backgrounds/.
+// A whole screen on one of the pictures in Backgrounds/. One that `hidesBelow` fills the window, and while it shows
+// the screens in the layers below are hidden: nobody sees them, so they are neither drawn nor moving.
 Rectangle {
+    id: page
+
     property string scenery: "calm"
+    property bool hidesBelow: false
 
     anchors.fill: parent
     color: Theme.cream
+    onVisibleChanged: kitBridge.hideBelow(page, visible && hidesBelow)
+    onHidesBelowChanged: kitBridge.hideBelow(page, visible && hidesBelow)
+    Component.onCompleted: kitBridge.hideBelow(page, visible && hidesBelow)
+    Component.onDestruction: kitBridge.hideBelow(page, false)
 
     Blocker {}
     Picture {

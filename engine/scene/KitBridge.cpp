@@ -1,5 +1,7 @@
 #include "engine/scene/KitBridge.h"
 
+#include <algorithm>
+
 #include "engine/core/Loop.h"
 
 namespace brenzo {
@@ -18,6 +20,48 @@ void KitBridge::cover(QObject* item, bool covering) {
   if (_covers.contains(item)) return;
   _covers.emplace(item, MainLoop().HoldAmbientMotionStill());
   connect(item, &QObject::destroyed, this, [this, item] { _covers.erase(item); });
+}
+
+void KitBridge::hideBelow(QQuickItem* item, bool hiding) {
+  if (!hiding) return StopHiding(item);
+  if (_hiders.contains(item)) return;
+  QQuickItem* own = item;
+  const auto isLayer = [this](const QQuickItem* candidate) {
+    return std::ranges::any_of(_layers, [candidate](const QPointer<QQuickItem>& layer) { return layer == candidate; });
+  };
+  while (own && !isLayer(own)) own = own->parentItem();
+  if (!own) return;
+  Hiding& below = _hiders[item];
+  for (auto layer = _layers.begin(); *layer != own; ++layer) below.layers.push_back(*layer);
+  below.end = connect(item, &QObject::destroyed, this, [this, item] { StopHiding(item); });
+  ShowUnhiddenLayers();
+}
+
+std::shared_ptr<void> KitBridge::HideLayer(QQuickItem* layer) {
+  auto hold = std::make_shared<char>();
+  _hiders[hold.get()].layers.push_back(layer);
+  ShowUnhiddenLayers();
+  return std::shared_ptr<void>(hold.get(), [hold, bridge = QPointer<KitBridge>(this)](void* hider) {
+    if (bridge) bridge->StopHiding(hider);
+  });
+}
+
+void KitBridge::StopHiding(const void* hider) {
+  const auto hiding = _hiders.find(hider);
+  if (hiding == _hiders.end()) return;
+  disconnect(hiding->second.end);
+  _hiders.erase(hiding);
+  ShowUnhiddenLayers();
+}
+
+void KitBridge::ShowUnhiddenLayers() {
+  for (QQuickItem* layer : _layers) {
+    if (!layer) continue;
+    const bool hidden = std::ranges::any_of(_hiders, [layer](const auto& hider) {
+      return std::ranges::find(hider.second.layers, layer) != hider.second.layers.end();
+    });
+    layer->setVisible(!hidden);
+  }
 }
 
 }  // namespace brenzo

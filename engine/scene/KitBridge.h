@@ -3,8 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 
 namespace brenzo {
 
@@ -21,15 +24,33 @@ class KitBridge : public QObject {
   Q_INVOKABLE QString lookUp(const QString& key) const { return _lookUp ? _lookUp(key) : key; }
   // A modal item that shows over the screen: while one does, the ambient motion under it stands still.
   Q_INVOKABLE void cover(QObject* item, bool covering);
+  // An opaque item that fills the screen: while it shows, the layers below its own are hidden, and so neither drawn
+  // nor moving.
+  Q_INVOKABLE void hideBelow(QQuickItem* item, bool hiding);
+  // Hides one layer, as a page does, for as long as the result is held.
+  std::shared_ptr<void> HideLayer(QQuickItem* layer);
+  // The stage's layers, bottom up.
+  void SetLayers(std::vector<QPointer<QQuickItem>> layers) { _layers = std::move(layers); }
 
  Q_SIGNALS:
   void textsChanged();
 
  private:
+  void StopHiding(const void* hider);
+  void ShowUnhiddenLayers();
+
   bool _portrait;
   int _textRevision = 0;
   std::function<QString(const QString&)> _lookUp;
   std::map<QObject*, std::shared_ptr<void>> _covers;
+  // They go before the items on them.
+  std::vector<QPointer<QQuickItem>> _layers;
+  struct Hiding {
+    std::vector<QQuickItem*> layers;
+    QMetaObject::Connection end;
+  };
+  // By the page, or by the hold, that hides.
+  std::map<const void*, Hiding> _hiders;
 };
 
 }  // namespace brenzo

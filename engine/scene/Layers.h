@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Future.h"
 #include "engine/scene/Controls.h"
 
@@ -25,6 +27,9 @@ Node LayerNode(Layer layer);
 
 // Hiding it leaves the host game below, and the overlay, the pop-up and the error view above.
 ScaledCanvas LearningCanvas();
+
+// Hides a layer for as long as the result is held, so that what is on it is neither drawn nor moving meanwhile.
+std::shared_ptr<void> HideLayer(Layer layer);
 
 // Ready once the window has shown its first picture; on the test clock, from the start.
 Future<bool> FirstPicture();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/scene/AmbientAnimation.h"
 #include "engine/scene/AnimationClock.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/KeyboardGuard.h"
@@ -31,7 +32,9 @@ Stage::Stage(bool portrait)
       _window(std::make_unique<QQuickWindow>()),
       _components(std::make_unique<ComponentRegistry>()) {
   current = this;
-  [[maybe_unused]] static const int registered = qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+  [[maybe_unused]] static const int registered =
+      qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem") +
+      qmlRegisterType<AmbientAnimation>("Kit.Native", 1, 0, "AmbientAnimationSource");
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());
 
@@ -40,6 +43,10 @@ Stage::Stage(bool portrait)
   _window->contentItem()->setSize(_window->size());
   _root = Node(Instantiate("engine/scene/Stage.qml", _window->contentItem(), {}));
   _window->setColor(_root.Get("borderColor").value<QColor>());
+  std::vector<QPointer<QQuickItem>> layers;
+  for (int layer = 0; layer <= static_cast<int>(Layer::System); ++layer)
+    layers.emplace_back(LayerNode(static_cast<Layer>(layer)).Item());
+  _bridge->SetLayers(std::move(layers));
   GuardKeyboard(*_window);
 
   if (MainLoop().IsOnTestClock()) _firstPicture.Resolve(true);
@@ -98,6 +105,8 @@ Node LayerNode(Layer layer) {
                                     "gate",     "busyOverlay",      "popUp",      "errorView",      "system"};
   return Node(current->Root().Get(kNames[static_cast<int>(layer)]).value<QQuickItem*>());
 }
+
+std::shared_ptr<void> HideLayer(Layer layer) { return current->Bridge().HideLayer(LayerNode(layer).Item()); }
 
 ScaledCanvas LearningCanvas() { return ScaledCanvas(current->Root().Get("canvas").value<QQuickItem*>()); }
 

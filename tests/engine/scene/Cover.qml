@@ -1,0 +1,3 @@
+import Kit
+
+Page { objectName: "Cover"; scenery: ""; hidesBelow: true }
