@@ -8,7 +8,7 @@ Item {
     objectName: "CodingQuestions"
     anchors.fill: parent
 
-    Page { objectName: "Backdrop"; visible: false; scenery: "sky" }
+    Page { objectName: "Backdrop"; visible: false; scenery: "sky"; hidesBelow: true }
     Item {
         id: screen
 

@@ -35,6 +35,8 @@ void BrenzoRewardSystemToddler::ShowPreschoolMenu(const QString& rewardID) {
 
   _rewardId = rewardID;
   HideCanvas(LearningCanvas());
+  // What moves there by itself would still ask for frames, faded out or not; this controller is on another layer.
+  _menusHidden = HideLayer(Layer::MenuPanels);
   BrenzoQuestionsToddler::SetSubSubjectTransform(*_game);
   LearningUI().Toggle(true);
   _preschoolPanel.Show();
@@ -140,6 +142,7 @@ void BrenzoRewardSystemToddler::HideCanvas(const Node& canvas) {
 
 void BrenzoRewardSystemToddler::RestoreCanvases() {
   for (const Node& canvas : std::exchange(_hiddenCanvases, {})) SetCanvasShown(canvas, true);
+  _menusHidden.reset();
 }
 
 QString BrenzoRewardSystemToddler::GetCollectedText(bool) const {

@@ -53,6 +53,8 @@ class BrenzoRewardSystemToddler : public BrenzoRewardSystem {
   // Loaded for the first visit; it goes with the panel.
   TracingGame* _game = nullptr;
   std::vector<Node> _hiddenCanvases;
+  // The home screen and the other menus, below the faded canvas.
+  std::shared_ptr<void> _menusHidden;
   RoutineHandle _openingAlbum;
   RoutineHandle _pendingReturn;
   RoutineHandle _ending;

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Three hopping dots. Like every endless animation, it runs only while it shows.
+// Three hopping dots. Like every endless animation, it runs only while it shows. It waits above whatever it covers.
 Item {
     id: spinner
 
@@ -10,7 +10,7 @@ Item {
     implicitWidth: dotSize * 4
     implicitHeight: dotSize * 2
 
-    NumberAnimation on phase { running: spinner.visible; from: 0; to: 2 * Math.PI; duration: 900; loops: Animation.Infinite }
+    AmbientAnimation on phase { running: spinner.visible; from: 0; to: 2 * Math.PI; duration: 900; aboveCovers: true }
 
     Repeater {
         model: [Theme.coral, Theme.sun, Theme.sky]

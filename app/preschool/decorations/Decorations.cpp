@@ -95,7 +95,7 @@ Routine Follow::Play() {
   while (!_routes.empty()) {
     for (const Route& route : _routes) {
       const std::function<void(double)> fly = [this, &route](double t) { FlyTo(route.PointAt(t)); };
-      co_await Tween(kSecondsPerRoute, Ease::Linear, fly);
+      co_await Tween(kSecondsPerRoute, Ease::Linear, fly, Pace::Ambient);
     }
   }
 }

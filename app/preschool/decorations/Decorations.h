@@ -90,7 +90,7 @@ struct Route {
   QPointF PointAt(double t) const;
 };
 
-// Flies along its routes in turn, for ever, top first.
+// Flies along its routes in turn, for ever, top first, at the ambient pace.
 class Follow : public Decoration {
  public:
   Follow(Node object, std::vector<Route> routes) : Decoration(std::move(object)), _routes(std::move(routes)) {}

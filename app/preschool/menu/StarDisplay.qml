@@ -22,13 +22,7 @@ Item {
         size: star.width * 1.5
         tint: Qt.alpha(Theme.sun, 0.45)
 
-        SequentialAnimation on scale {
-            running: pulse.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 0.7; to: 1; duration: 800 }
-            NumberAnimation { from: 1; to: 0.7; duration: 800 }
-        }
+        AmbientAnimation on scale { running: pulse.visible; from: 0.7; to: 1; duration: 800; backAndForth: true }
     }
     Icon { anchors.centerIn: parent; glyph: "star"; size: star.width; tint: star.outerColors[star.level] }
     Icon { anchors.centerIn: parent; glyph: "star"; size: star.width * 0.68; tint: star.innerColors[star.level] }

@@ -9,7 +9,7 @@ Item {
     objectName: "MathQuestions"
     anchors.fill: parent
 
-    Page { objectName: "Backdrop"; visible: false; scenery: "sky" }
+    Page { objectName: "Backdrop"; visible: false; scenery: "sky"; hidesBelow: true }
     Item {
         objectName: "QuestionPanel"
         anchors.fill: parent

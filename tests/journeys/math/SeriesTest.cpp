@@ -1,6 +1,7 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include "engine/core/Loop.h"
 #include "tests/journeys/math/MathJourney.h"
 
 namespace brenzo {
@@ -52,6 +53,29 @@ TEST_F(MathJourney, TheLearningButtonAsksOneQuestionAndReturnsHome) {
   ReachHome(ui);
   EXPECT_THAT(paid, ElementsAre("shop 1"));
   EXPECT_TRUE(LearningUI().IsEnabled());
+}
+
+// Nobody sees the home screen behind a question, so what moves there by itself stands still: a question that nobody
+// touches costs no frames. Back home it moves on.
+TEST_F(MathJourney, TheHomeScreenStandsStillBehindAQuestionAndMovesOnAfterIt) {
+  SignInAt();
+  Launch();
+  ReachHome(ui);
+  const Node rays = ui.Find("HomePanel/Rays");
+  ui.Tap("HomePanel/LearningButton");
+  ReachQuestion(ui);
+  ui.Wait(1);
+  const double covered = rays.Rotation();
+  ui.Wait(2);
+  EXPECT_EQ(rays.Rotation(), covered);
+  EXPECT_GT(MainLoop().TimeToNextFrame().value_or(1e9), 1);
+
+  AnswerQuestion(ui);
+  ui.Tap("EndPanel/YesButton");
+  ReachHome(ui);
+  const double back = rays.Rotation();
+  ui.Wait(0.5);
+  EXPECT_NE(rays.Rotation(), back);
 }
 
 TEST_F(MathJourney, EveryFewLevelsACompulsorySeriesPaysIntoThePurse) {

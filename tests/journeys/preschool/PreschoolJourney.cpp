@@ -6,6 +6,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/questions/rewards/BrenzoRewardSystem.h"
 #include "app/services/BrenzoPlayerPrefs.h"
+#include "engine/core/Loop.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/TracingSteps.h"
@@ -98,6 +99,26 @@ TEST_F(PreschoolJourney, ALetterFromTheLearningButtonIsSubmittedRewardedAndStarr
                                    "PreschoolTracingscreen_Rew_Letter", "Preschool_rewardscreen_Object_Clk",
                                    "PreschoolLearnScreen_CharTrace_Back_Clk", "PreschoolLetterSelectScr_Back_Btn_Clk",
                                    "PreschoolLearnScreen_Home_Btn_Clk"}));
+}
+
+// The home screen lies faded out above the tracing game: what moves there stands still until the visit ends. The
+// menu's own butterfly flies on, at the ambient pace.
+TEST_F(PreschoolJourney, OnlyTheMenusOwnMotionMovesAndThatAtTheAmbientPace) {
+  const Node rays = ui.Find("HomePanel/Rays");
+  EnterByLearningButton();
+  ui.Wait(1);
+  const double covered = rays.Rotation();
+  int flaps = 0;
+  ui.Find("MainMenu/Wanderer").On("xChanged", &listener, [&flaps] { ++flaps; });
+  ui.Wait(1);
+  EXPECT_EQ(rays.Rotation(), covered);
+  EXPECT_NEAR(flaps, 1 / Loop::kAmbientFrameSeconds, 2);
+
+  ui.Tap("MainMenu/HomeButton");
+  ReachHome(ui);
+  const double back = rays.Rotation();
+  ui.Wait(0.5);
+  EXPECT_NE(rays.Rotation(), back);
 }
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
