@@ -36,12 +36,13 @@ QColor ColourOf(ArrowLook look) {
                                                      : kPreviewDark);
 }
 
+// Endless, it blinks at the ambient pace, and so stands still under a dialog.
 Routine Blink(Picture picture, QColor first, QColor second) {
   while (picture) {
     picture.SetTint(first);
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(kBlinkSeconds, Pace::Ambient);
     picture.SetTint(second);
-    co_await Seconds(kBlinkSeconds);
+    co_await Seconds(kBlinkSeconds, Pace::Ambient);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/frame/BrenzoUI.h"
 #include "app/questions/hints/BrenzoVisualHintGrid.h"
 #include "app/questions/hints/BrenzoVisualHintManager.h"
+#include "engine/core/Loop.h"
 #include "engine/storage/Preferences.h"
 #include "tests/journeys/coding/CodingJourney.h"
 
@@ -60,6 +61,25 @@ TEST_F(CodingJourney, LinesAreAddedInsertedAndDeletedUpToTheLimit) {
   ReachPuzzle(ui);
   Enter({{Up}});
   EXPECT_THAT(Lines(), ElementsAre("MoveUp();"));
+}
+
+// Until the first line, a puzzle with turns blinks its start arrow, on the ambient frames; under a dialog it stands
+// still.
+TEST_F(CodingJourney, TheStartArrowBlinksAtTheAmbientPaceAndNotUnderADialog) {
+  LaunchAtLevel(10);
+  BeginPack(1);
+  int blinks = 0;
+  ui.Find("VisualHintPanel/direction/Image").On("lookChanged", &listener, [&blinks] { ++blinks; });
+  ui.Wait(1);
+  EXPECT_NEAR(blinks, 5, 1);
+  {
+    const Loop::Hold covered = MainLoop().HoldAmbientMotionStill();
+    blinks = 0;
+    ui.Wait(1);
+    EXPECT_EQ(blinks, 0);
+  }
+  ui.Wait(1);
+  EXPECT_NEAR(blinks, 5, 1);
 }
 
 TEST_F(CodingJourney, AWallAndAShortStopEachCostALife) {
