@@ -18,71 +18,74 @@ Item {
         anchors.fill: parent
         visible: false
 
-        // The scenery's clouds would run into the white cards.
-        Rectangle { anchors.fill: parent; color: Qt.tint(Theme.sky, Qt.rgba(1, 1, 1, 0.5)) }
-        Item {
-            id: strip
-            width: help.x
-            height: Theme.childControl + Theme.gap
-
-            InfoPanel {}
-        }
-        IconButton {
-            id: help
-
-            property bool closes: false
-
-            objectName: "TutorialButton"
-            x: screen.width - width - Theme.gap
-            y: Theme.gap
-            tone: closes ? "berry" : "grape"
-            glyph: closes ? "close" : "help"
-            text: closes ? "Close the tutorial" : "Show me how"
-        }
-        Card {
-            id: card
-            objectName: "QuestionVisualPanel"
-            x: Theme.gap
-            y: screen.bodyTop
-            width: Theme.portrait ? screen.width - 2 * x : commands.x - 2 * x
-            height: (Theme.portrait ? commands.y : screen.height) - y - Theme.gap - Theme.depth
-
+        // The hand of the tutorial pulses over the rest, which stands still until it is touched.
+        StillLayer {
+            // The scenery's clouds would run into the white cards.
+            Rectangle { anchors.fill: parent; color: Qt.tint(Theme.sky, Qt.rgba(1, 1, 1, 0.5)) }
             Item {
-                objectName: "VisualHintTarget"
-                anchors.centerIn: parent
-                width: hints.width + Theme.margin + lives.width
-                height: hints.height
+                id: strip
+                width: help.x
+                height: Theme.childControl + Theme.gap
 
-                Column {
-                    id: lives
-                    objectName: "LiveHolder"
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    spacing: Theme.gap
+                InfoPanel {}
+            }
+            IconButton {
+                id: help
 
-                    Repeater {
-                        model: 3
+                property bool closes: false
 
-                        Picture {
-                            required property int index
-                            property bool lost: false
+                objectName: "TutorialButton"
+                x: screen.width - width - Theme.gap
+                y: Theme.gap
+                tone: closes ? "berry" : "grape"
+                glyph: closes ? "close" : "help"
+                text: closes ? "Close the tutorial" : "Show me how"
+            }
+            Card {
+                id: card
+                objectName: "QuestionVisualPanel"
+                x: Theme.gap
+                y: screen.bodyTop
+                width: Theme.portrait ? screen.width - 2 * x : commands.x - 2 * x
+                height: (Theme.portrait ? commands.y : screen.height) - y - Theme.gap - Theme.depth
 
-                            objectName: "Life" + (index + 1)
-                            width: Theme.control
-                            height: width
-                            source: "Brenzo/VisualHints/Images/CodingLife"
-                            tint: lost ? Qt.rgba(0, 0, 0, 0.4) : Theme.white
+                Item {
+                    objectName: "VisualHintTarget"
+                    anchors.centerIn: parent
+                    width: hints.width + Theme.margin + lives.width
+                    height: hints.height
+
+                    Column {
+                        id: lives
+                        objectName: "LiveHolder"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        spacing: Theme.gap
+
+                        Repeater {
+                            model: 3
+
+                            Picture {
+                                required property int index
+                                property bool lost: false
+
+                                objectName: "Life" + (index + 1)
+                                width: Theme.control
+                                height: width
+                                source: "Brenzo/VisualHints/Images/CodingLife"
+                                tint: lost ? Qt.rgba(0, 0, 0, 0.4) : Theme.white
+                            }
                         }
                     }
+                    Item { id: hints; objectName: "VisualHintPanel"; width: 756; height: width }
                 }
-                Item { id: hints; objectName: "VisualHintPanel"; width: 756; height: width }
             }
-        }
-        CommandPanel {
-            id: commands
-            x: screen.width - width - Theme.gap
-            y: screen.height - height - Theme.gap
-            width: Theme.portrait ? screen.width - 2 * Theme.gap : 840
-            height: Theme.portrait ? 820 : screen.height - screen.bodyTop - Theme.gap
+            CommandPanel {
+                id: commands
+                x: screen.width - width - Theme.gap
+                y: screen.height - height - Theme.gap
+                width: Theme.portrait ? screen.width - 2 * Theme.gap : 840
+                height: Theme.portrait ? 820 : screen.height - screen.bodyTop - Theme.gap
+            }
         }
         ErrorPanel { covered: commands }
         PraiseDialog { objectName: "TutorialPanel"; visible: false; pictureName: "AvatarImage"; text: Texts.get("Learning_Coding_KEY_TUTORIAL_DONE") }
