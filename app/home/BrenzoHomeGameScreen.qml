@@ -8,8 +8,9 @@ Item {
 
     Page {
         objectName: "HomePanel"
-        // The landing panel draws the scenery with what stands still on it.
+        // The landing panel draws the scenery with what stands still on it, and covers the page.
         scenery: ""
+        color: "transparent"
         visible: false
 
         LandingPanel { objectName: "KidsContent" }

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -23,6 +25,19 @@ constexpr QSize kSmallestPortraitWindow(270, 480);
 
 Stage* current = nullptr;
 
+// The scene is flat, so it is drawn back to front with neither a depth nor a stencil buffer. A software rasterizer
+// would otherwise test and write a depth for every pixel that it fills, which costs about as much as the filling.
+// Nothing clips to a turned or rounded shape, which would need the stencil.
+void DrawBackToFront(QQuickWindow& window) {
+  QSurfaceFormat format = window.format();
+  format.setDepthBufferSize(0);
+  format.setStencilBufferSize(0);
+  window.setFormat(format);
+  QQuickGraphicsConfiguration configuration = window.graphicsConfiguration();
+  configuration.setDepthBufferFor2D(false);
+  window.setGraphicsConfiguration(configuration);
+}
+
 }  // namespace
 
 Stage::Stage(bool portrait)
@@ -38,6 +53,7 @@ Stage::Stage(bool portrait)
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());
 
+  DrawBackToFront(*_window);
   _window->resize(portrait ? kPortraitWindow : kPortraitWindow.transposed());
   _window->setMinimumSize(portrait ? kSmallestPortraitWindow : kSmallestPortraitWindow.transposed());
   _window->contentItem()->setSize(_window->size());
