@@ -9,6 +9,9 @@ Item {
     readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     readonly property Item mascotPlace: mascot
+    // A lever at rest stands still, and is drawn with the scenery; one in use is drawn on its own, over the mascot
+    // or under it and in front of its list's background.
+    readonly property bool leversAtRest: !leverInUse.visible && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
 
@@ -25,6 +28,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         Item {
+            id: content
             objectName: "HomegameScreenContent"
             width: landing.width
             height: landing.height
@@ -88,6 +92,7 @@ Item {
                                 Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
                             }
                         }
+                        Item { id: restingLevers; anchors.fill: parent }
                     }
                     TopPanel { showsPlayer: !landing.tutoring }
                 }
@@ -152,6 +157,7 @@ Item {
             Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }
             Page { id: videoBg; objectName: "VideoBg"; z: 1; scenery: "sunset"; visible: false }
             Lever {
+                parent: landing.leversAtRest ? restingLevers : content
                 name: "Video"
                 x: landing.width / 2 - landing.leverDistance - width / 2
                 y: landing.groundLine - height
@@ -161,6 +167,7 @@ Item {
                 text: Texts.get("Home_HomeScreen_Videos")
             }
             Lever {
+                parent: landing.leversAtRest ? restingLevers : content
                 name: "Game"
                 x: landing.width / 2 + landing.leverDistance - width / 2
                 y: landing.groundLine - height

@@ -113,6 +113,19 @@ TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsOnIt) {
   EXPECT_EQ(faceOf("PlayButton"), QColor("#5FCB7A"));
 }
 
+// A lever at rest is drawn with the scenery; the one in use leaves in front of its list's background.
+TEST_F(HomeJourney, TheUsedLeverLeavesInFrontOfItsListsBackground) {
+  LaunchToHome();
+  ui.Tap("GameButton");
+  ui.WaitFor("GameBg");
+  const QTemporaryDir folder;
+  ui.Shot(folder.filePath("leaving.png"));
+  const QRectF base = ui.Area("GameButton");
+  // The holder's face, above its label.
+  const QPoint face = QPointF(base.center().x(), base.bottom() - base.height() * 0.2).toPoint();
+  EXPECT_EQ(QImage(folder.filePath("leaving.png")).pixelColor(face), QColor("#5CC0F5"));
+}
+
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {
   LaunchToHome();
   ui.Tap("GameButton");
