@@ -1,4 +1,5 @@
 import QtQuick
+import Kit.Native
 
 // What stands still on a whole screen, drawn once into one opaque picture and drawn again only when something in it
 // changes. Each frame fills every pixel anew, and under a software renderer that is most of what a frame costs; what
@@ -17,8 +18,8 @@ Item {
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
     layer.smooth: false
-    // Shown as opaque, so nothing below it is filled.
-    layer.effect: ShaderEffect { blending: false }
+    // Shown as opaque, so nothing below it is filled, and copied into an ordinary picture while it stands still.
+    layer.effect: StillPicture {}
 
     Item {
         id: inner

@@ -38,64 +38,45 @@ Item {
             // when something in it changes: a press, a text, the window's size. Every pixel of a frame is filled
             // anew, and under a software renderer that is most of a frame's cost. The scenery keeps its place
             // while the page is pulled.
-            Item {
+            StillLayer {
                 id: still
                 x: kidsScroll.contentX
                 y: kidsScroll.contentY
-                // Sized in pixels, so that its texture matches the screen and text inside is smoothed as it is
-                // outside.
-                width: landing.width * Theme.pixelsPerUnit
-                height: landing.height * Theme.pixelsPerUnit
-                scale: 1 / Theme.pixelsPerUnit
-                transformOrigin: Item.TopLeft
-                // The software renderer draws only what changed, and has no shaders.
-                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-                // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
-                layer.smooth: false
-                // Shown as opaque, so nothing below it is filled.
-                layer.effect: ShaderEffect { blending: false }
 
+                Picture { anchors.fill: parent; source: "Backgrounds/rainbow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
                 Item {
+                    x: -still.x
+                    y: -still.y
                     width: landing.width
                     height: landing.height
-                    scale: Theme.pixelsPerUnit
-                    transformOrigin: Item.TopLeft
 
-                    Picture { anchors.fill: parent; source: "Backgrounds/rainbow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
-                    Item {
-                        x: -still.x
-                        y: -still.y
-                        width: landing.width
-                        height: landing.height
+                    Row {
+                        id: buttons
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Theme.portrait ? 290 + (landing.height - Theme.longSide) / 3 : 212
+                        spacing: Theme.portrait ? Theme.margin - Theme.smallGap : 1000
 
-                        Row {
-                            id: buttons
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: Theme.portrait ? 290 + (landing.height - Theme.longSide) / 3 : 212
-                            spacing: Theme.portrait ? Theme.margin - Theme.smallGap : 1000
-
-                            HomeButton {
-                                id: learning
-                                objectName: "LearningButton"
-                                tone: "sun"
-                                glyph: "book"
-                                text: Texts.get("Home_HomeScreen_Learn")
-                            }
-                            HomeButton {
-                                id: play
-                                objectName: "PlayButton"
-                                tone: "leaf"
-                                glyph: "play"
-                                text: Texts.get("Generic_Generic_KEY_PLAY")
-
-                                Rectangle { anchors { fill: game; margins: -Theme.depth * 0.7 } radius: width * 0.25; color: Theme.white }
-                                Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
-                            }
+                        HomeButton {
+                            id: learning
+                            objectName: "LearningButton"
+                            tone: "sun"
+                            glyph: "book"
+                            text: Texts.get("Home_HomeScreen_Learn")
                         }
-                        Item { id: restingLevers; anchors.fill: parent }
+                        HomeButton {
+                            id: play
+                            objectName: "PlayButton"
+                            tone: "leaf"
+                            glyph: "play"
+                            text: Texts.get("Generic_Generic_KEY_PLAY")
+
+                            Rectangle { anchors { fill: game; margins: -Theme.depth * 0.7 } radius: width * 0.25; color: Theme.white }
+                            Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
+                        }
                     }
-                    TopPanel { showsPlayer: !landing.tutoring }
+                    Item { id: restingLevers; anchors.fill: parent }
                 }
+                TopPanel { showsPlayer: !landing.tutoring }
             }
 
             // What moves by itself lies over the still picture, each piece where its button puts it.

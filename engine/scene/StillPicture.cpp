@@ -1,0 +1,114 @@
+#include "engine/scene/StillPicture.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGDynamicTexture>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <QSGTextureProvider>
+#include <QtMath>
+
+namespace brenzo {
+
+class StillPictureNode : public QSGGeometryNode {
+ public:
+  explicit StillPictureNode(std::shared_ptr<StillPicture::Shared> shared)
+      : _shared(std::move(shared)), _geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
+    setGeometry(&_geometry);
+    setMaterial(&_material);
+    setFlag(UsePreprocess);
+    // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
+    _material.setFiltering(QSGTexture::Nearest);
+  }
+
+  void SetRect(const QRectF& rect) {
+    QSGGeometry::updateTexturedRectGeometry(&_geometry, rect, QRectF(0, 0, 1, 1));
+    markDirty(DirtyGeometry);
+  }
+  void SetProvider(QSGTextureProvider* provider) { _provider = provider; }
+  void SetCopy(QSGTexture* copy, int ofDrawing) {
+    _copy.reset(copy);
+    _copyOf = ofDrawing;
+  }
+
+  // The layer draws itself anew here when something in it has changed.
+  void preprocess() override {
+    QSGTexture* layer = _provider ? _provider->texture() : nullptr;
+    if (auto* dynamic = qobject_cast<QSGDynamicTexture*>(layer); dynamic && dynamic->updateTexture()) {
+      ++_shared->drawings;
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [shared = _shared] {
+            if (shared->item) shared->item->LayerDrawn();
+          },
+          Qt::QueuedConnection);
+    }
+    QSGTexture* shown = _copy && _copyOf == _shared->drawings ? _copy.get() : layer;
+    if (_material.texture() == shown) return;
+    _material.setTexture(shown);
+    markDirty(DirtyMaterial);
+  }
+
+ private:
+  std::shared_ptr<StillPicture::Shared> _shared;
+  QSGGeometry _geometry;
+  QSGOpaqueTextureMaterial _material;
+  QPointer<QSGTextureProvider> _provider;
+  std::unique_ptr<QSGTexture> _copy;
+  int _copyOf = -1;
+};
+
+StillPicture::StillPicture() {
+  setFlag(ItemHasContents);
+  _shared->item = this;
+  connect(this, &StillPicture::sourceChanged, this, &QQuickItem::update);
+}
+
+void StillPicture::SetSource(QObject* source) {
+  if (source == _source) return;
+  _source = source;
+  Q_EMIT sourceChanged();
+}
+
+void StillPicture::LayerDrawn() {
+  _settling.Stop();
+  _settling = After(kSettleSeconds, [this] { Copy(); });
+}
+
+void StillPicture::Copy() {
+  auto* layered = _source ? _source->property("sourceItem").value<QQuickItem*>() : nullptr;
+  if (!layered || !window()) return;
+  const double pixels = window()->effectiveDevicePixelRatio();
+  const int drawing = _shared->drawings;
+  _grab = layered->grabToImage(QSize(qCeil(layered->width() * pixels), qCeil(layered->height() * pixels)));
+  if (!_grab) return;
+  connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = _grab, drawing] {
+    if (grab != _grab) return;
+    _copy = grab->image();
+    _copyOf = drawing;
+    _grab.reset();
+    update();
+  });
+}
+
+QSGNode* StillPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+  auto* layer = qobject_cast<QQuickItem*>(_source.data());
+  if (!layer || !layer->isTextureProvider()) {
+    delete oldNode;
+    return nullptr;
+  }
+  auto* node = static_cast<StillPictureNode*>(oldNode);
+  if (!node) node = new StillPictureNode(_shared);
+  QSGTextureProvider* provider = layer->textureProvider();
+  connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update,
+          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+  node->SetProvider(provider);
+  if (!_copy.isNull()) {
+    node->SetCopy(window()->createTextureFromImage(_copy), _copyOf);
+    _copy = {};
+  }
+  node->SetRect(boundingRect());
+  return node;
+}
+
+}  // namespace brenzo
