@@ -8,7 +8,14 @@ Item {
     objectName: "CodingQuestions"
     anchors.fill: parent
 
-    Page { objectName: "Backdrop"; visible: false; scenery: "sky"; hidesBelow: true }
+    Page {
+        objectName: "Backdrop"
+        visible: false
+        scenery: "sky"
+        hidesBelow: true
+        // The board covers it whole, and it would only be drawn under it.
+        opacity: screen.visible ? 0 : 1
+    }
     Item {
         id: screen
 
