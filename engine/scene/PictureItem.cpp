@@ -11,6 +11,7 @@ PictureItem::PictureItem() {
     connect(this, change, this, &QQuickItem::update);
   }
   connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::smoothChanged, this, &QQuickItem::update);
   connect(this, &PictureItem::contentChanged, this, [this] {
     const QSizeF natural = NaturalSize();
     setImplicitSize(natural.width(), natural.height());
@@ -55,7 +56,8 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(pixels));
   node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
+  // Drawn at its size on screen, a picture that neither turns nor is scaled needs no blending of neighbours.
+  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
   node->setSourceRect(pixels.rect());
   node->setRect(box.x() + drawn.x() * unitsPerPixelX, box.y() + drawn.y() * unitsPerPixelY,
                 drawn.width() * unitsPerPixelX, drawn.height() * unitsPerPixelY);

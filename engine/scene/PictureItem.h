@@ -7,7 +7,8 @@
 namespace brenzo {
 
 // The item behind the kit's Picture. It draws at the size that it has on screen, and only while it shows; tint,
-// slicing and round corners need no shader, so they look the same on every renderer.
+// slicing and round corners need no shader, so they look the same on every renderer. One that is not `smooth` is
+// copied pixel for pixel, which is cheaper where it is neither turned nor scaled.
 class PictureItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY contentChanged)

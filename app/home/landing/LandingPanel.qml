@@ -74,7 +74,8 @@ Item {
                             Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
                         }
                     }
-                    Item { id: restingLevers; anchors.fill: parent }
+                    // What lies over the mascot is drawn here while it stands still and nothing passes under it.
+                    Item { id: stillFront; anchors.fill: parent }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
             }
@@ -91,7 +92,8 @@ Item {
                 height: learning.frame.height
 
                 Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
-                Picture { anchors.fill: parent; source: "Home/learning" }
+                // It neither turns nor grows, so it is copied pixel for pixel.
+                Picture { anchors.fill: parent; source: "Home/learning"; smooth: false }
             }
             Item {
                 x: buttons.x + play.x + play.frame.x
@@ -112,8 +114,9 @@ Item {
                 height: width
             }
 
-            // The mascot's shadow reaches under it in a wide window.
+            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own.
             Rectangle {
+                parent: Theme.portrait ? stillFront : content
                 objectName: "LoggedInPill"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
                 visible: account.text !== ""
@@ -138,7 +141,7 @@ Item {
             Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }
             Page { id: videoBg; objectName: "VideoBg"; z: 1; scenery: "sunset"; visible: false }
             Lever {
-                parent: landing.leversAtRest ? restingLevers : content
+                parent: landing.leversAtRest ? stillFront : content
                 name: "Video"
                 x: landing.width / 2 - landing.leverDistance - width / 2
                 y: landing.groundLine - height
@@ -148,7 +151,7 @@ Item {
                 text: Texts.get("Home_HomeScreen_Videos")
             }
             Lever {
-                parent: landing.leversAtRest ? restingLevers : content
+                parent: landing.leversAtRest ? stillFront : content
                 name: "Game"
                 x: landing.width / 2 + landing.leverDistance - width / 2
                 y: landing.groundLine - height
