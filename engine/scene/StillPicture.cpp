@@ -46,6 +46,8 @@ class StillPictureNode : public QSGGeometryNode {
     QSGTexture* shown = _copy && _copyOf == _shared->drawings ? _copy.get() : layer;
     if (_material.texture() == shown) return;
     _material.setTexture(shown);
+    // A texture with an alpha channel would turn blending on, and nothing shows through.
+    _material.setFlag(QSGMaterial::Blending, false);
     markDirty(DirtyMaterial);
   }
 
@@ -84,7 +86,8 @@ void StillPicture::Copy() {
   if (!_grab) return;
   connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = _grab, drawing] {
     if (grab != _grab) return;
-    _copy = grab->image();
+    // Without alpha, so that it is plainly opaque.
+    _copy = grab->image().convertToFormat(QImage::Format_RGB32);
     _copyOf = drawing;
     _grab.reset();
     update();
