@@ -10,7 +10,7 @@ Item {
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     readonly property Item mascotPlace: mascot
     // A lever at rest stands still, and is drawn with the scenery; one in use is drawn on its own, over the mascot
-    // or under it and in front of its list's background.
+    // or under it, and in front of its list's background.
     readonly property bool leversAtRest: !leverInUse.visible && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
@@ -74,8 +74,35 @@ Item {
                             Picture { id: game; objectName: "CurrentGame"; anchors { fill: parent; margins: Theme.gap * 0.75 } source: "Art/app-icon" }
                         }
                     }
-                    // What lies over the mascot is drawn here while it stands still and nothing passes under it.
-                    Item { id: stillFront; anchors.fill: parent }
+                    // What stands still over the mascot is drawn here while nothing passes under it.
+                    Item {
+                        id: stillFront
+                        anchors.fill: parent
+
+                        // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
+                        // and while it rests it is drawn here instead.
+                        Repeater {
+                            model: [videoLever, gameLever]
+
+                            ShaderEffectSource {
+                                required property Item modelData
+                                // The holder's shadow reaches below the lever.
+                                readonly property real margin: Theme.gap
+
+                                x: modelData.x - margin
+                                y: modelData.y - margin
+                                width: modelData.width + 2 * margin
+                                height: modelData.height + 2 * margin
+                                visible: landing.leversAtRest
+                                sourceItem: modelData
+                                sourceRect: Qt.rect(-margin, -margin, width, height)
+                                hideSource: visible
+                                // Pixel for pixel.
+                                textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
+                                smooth: false
+                            }
+                        }
+                    }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
             }
@@ -141,7 +168,7 @@ Item {
             Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }
             Page { id: videoBg; objectName: "VideoBg"; z: 1; scenery: "sunset"; visible: false }
             Lever {
-                parent: landing.leversAtRest ? stillFront : content
+                id: videoLever
                 name: "Video"
                 x: landing.width / 2 - landing.leverDistance - width / 2
                 y: landing.groundLine - height
@@ -151,7 +178,7 @@ Item {
                 text: Texts.get("Home_HomeScreen_Videos")
             }
             Lever {
-                parent: landing.leversAtRest ? stillFront : content
+                id: gameLever
                 name: "Game"
                 x: landing.width / 2 + landing.leverDistance - width / 2
                 y: landing.groundLine - height
@@ -162,7 +189,6 @@ Item {
             }
         }
     }
-
 
     Item {
         id: lists

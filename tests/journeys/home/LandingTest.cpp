@@ -113,6 +113,15 @@ TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsOnIt) {
   EXPECT_EQ(faceOf("PlayButton"), QColor("#5FCB7A"));
 }
 
+// Where a lever and the mascot overlap, the lever takes the tap, even while it rests and is drawn with the scenery.
+TEST_F(HomeJourney, ALeverTakesTheTapWhereItOverlapsTheMascot) {
+  LaunchToHome();
+  const QRectF overlap = ui.Area("GameButton").intersected(ui.Area("MascotButton"));
+  ASSERT_FALSE(overlap.isEmpty());
+  ui.TapAt(overlap.center());
+  EXPECT_EQ(MascotState(), MascotAnimation::Lever_push);
+}
+
 // A lever at rest is drawn with the scenery; the one in use leaves in front of its list's background.
 TEST_F(HomeJourney, TheUsedLeverLeavesInFrontOfItsListsBackground) {
   LaunchToHome();
