@@ -10,8 +10,9 @@ Item {
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     readonly property Item mascotPlace: mascot
     // A lever at rest stands still, and is drawn with the scenery; one in use is drawn on its own, over the mascot
-    // or under it, and in front of its list's background.
-    readonly property bool leversAtRest: !leverInUse.visible && !videoBg.visible && !gameBg.visible
+    // or under it, and in front of its list's background. In a wide window the mascot reaches over the levers, which
+    // are drawn in front of it, and so on their own.
+    readonly property bool leversAtRest: Theme.portrait && !leverInUse.visible && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
 
