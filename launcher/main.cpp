@@ -11,6 +11,7 @@
 #include "engine/storage/Resources.h"
 #include "launcher/BrenzoApp.h"
 #include "launcher/LaunchOptions.h"
+#include "launcher/SoftwareGl.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  LimitSoftwareGlThreads();
   qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(options.runtime.dataDir + "/cache/qml"));
   const QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationDisplayName("Brenzo");

@@ -16,6 +16,7 @@
 #include "engine/scene/Stage.h"
 #include "launcher/BrenzoApp.h"
 #include "launcher/LaunchOptions.h"
+#include "launcher/SoftwareGl.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Offscreen.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   // On the real clock the window keeps the render loop that the app has, so that what it costs can be measured.
   if (onRealClock && renderLoop.isEmpty()) qunsetenv("QSG_RENDER_LOOP");
   if (onRealClock && !renderLoop.isEmpty()) qputenv("QSG_RENDER_LOOP", renderLoop);
+  LimitSoftwareGlThreads();
   const QGuiApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(kDescription);
