@@ -6,11 +6,14 @@
 #include <memory>
 #include <string_view>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickWindow>
+#include <QTimer>
 
+#include "engine/core/Loop.h"
 #include "engine/core/NumberText.h"
 #include "engine/desktop/DesktopDevice.h"
 #include "engine/scene/Stage.h"
@@ -56,6 +59,14 @@ QJsonArray TreeOf(const Driver& driver) {
   return controls;
 }
 
+// On the real clock. Unlike the driver's waits, which look round every millisecond, this adds nothing to what the app
+// costs meanwhile.
+void WaitIdly(double seconds) {
+  QEventLoop loop;
+  QTimer::singleShot(qRound64(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 QJsonObject Execute(Driver& driver, const QString& line) {
   const QString command = line.section(' ', 0, 0);
   const QString argument = line.section(' ', 1);
@@ -71,7 +82,11 @@ QJsonObject Execute(Driver& driver, const QString& line) {
     const auto frames = std::make_shared<std::atomic<int>>(0);
     const auto counting =
         QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, [frames] { ++*frames; });
-    driver.Wait(Number(argument));
+    if (MainLoop().IsOnTestClock()) {
+      driver.Wait(Number(argument));
+    } else {
+      WaitIdly(Number(argument));
+    }
     QObject::disconnect(counting);
     return {{"frames", frames->load()}};
   }
