@@ -84,8 +84,9 @@ void StillPicture::Copy() {
   const int drawing = _shared->drawings;
   _grab = layered->grabToImage(QSize(qCeil(layered->width() * pixels), qCeil(layered->height() * pixels)));
   if (!_grab) return;
-  connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = _grab, drawing] {
-    if (grab != _grab) return;
+  // Not the shared pointer itself: the connection lives in the result, which would then keep itself alive.
+  connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = _grab.data(), drawing] {
+    if (grab != _grab.data()) return;
     // Without alpha, so that it is plainly opaque.
     _copy = grab->image().convertToFormat(QImage::Format_RGB32);
     _copyOf = drawing;

@@ -98,9 +98,9 @@ Item {
                                 sourceItem: modelData
                                 sourceRect: Qt.rect(-margin, -margin, width, height)
                                 hideSource: visible
-                                // Pixel for pixel.
+                                // As many pixels as it covers. It may lie between pixels, so it is kept smooth, which
+                                // costs nothing while the still picture is not drawn anew.
                                 textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
-                                smooth: false
                             }
                         }
                     }
