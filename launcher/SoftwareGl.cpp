@@ -9,7 +9,7 @@
 namespace brenzo {
 
 void LimitSoftwareGlThreads() {
-  constexpr unsigned kMostThreads = 4;
+  constexpr unsigned kMostThreads = 6;
   constexpr char kThreads[] = "LP_NUM_THREADS";
   const unsigned cores = std::thread::hardware_concurrency();
   if (cores == 0 || qEnvironmentVariableIsSet(kThreads)) return;

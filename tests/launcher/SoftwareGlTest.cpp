@@ -12,11 +12,11 @@ namespace {
 
 constexpr char kThreads[] = "LP_NUM_THREADS";
 
-TEST(SoftwareGl, DrawsWithAtMostFourThreadsUnlessTheUserSetsHowMany) {
+TEST(SoftwareGl, DrawsWithAtMostSixThreadsUnlessTheUserSetsHowMany) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   qunsetenv(kThreads);
   LimitSoftwareGlThreads();
-  EXPECT_EQ(qEnvironmentVariableIntValue(kThreads), std::min(cores, 4));
+  EXPECT_EQ(qEnvironmentVariableIntValue(kThreads), std::min(cores, 6));
 
   qputenv(kThreads, "12");
   LimitSoftwareGlThreads();
