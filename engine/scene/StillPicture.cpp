@@ -1,5 +1,7 @@
 #include "engine/scene/StillPicture.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
@@ -66,6 +68,13 @@ StillPicture::StillPicture() {
   connect(this, &StillPicture::sourceChanged, this, &QQuickItem::update);
 }
 
+StillPicture::~StillPicture() {
+  // A grab under way is drawn on the render thread and then told that it is ready, so it must live until then.
+  if (QQuickItemGrabResult* grab = _grab.data()) {
+    connect(grab, &QQuickItemGrabResult::ready, grab, [keep = std::exchange(_grab, {})]() mutable { keep.reset(); });
+  }
+}
+
 void StillPicture::SetSource(QObject* source) {
   if (source == _source) return;
   _source = source;
@@ -77,22 +86,24 @@ void StillPicture::LayerDrawn() {
   _settling = After(kSettleSeconds, [this] { Copy(); });
 }
 
+// One grab at a time: freeing one under way could crash, so a change meanwhile is copied once it is done.
 void StillPicture::Copy() {
   auto* layered = _source ? _source->property("sourceItem").value<QQuickItem*>() : nullptr;
-  if (!layered || !window()) return;
+  if (_grab || !layered || !window()) return;
   const double pixels = window()->effectiveDevicePixelRatio();
   const int drawing = _shared->drawings;
   _grab = layered->grabToImage(QSize(qCeil(layered->width() * pixels), qCeil(layered->height() * pixels)));
-  if (!_grab) return;
-  // Not the shared pointer itself: the connection lives in the result, which would then keep itself alive.
-  connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = _grab.data(), drawing] {
-    if (grab != _grab.data()) return;
-    // Without alpha, so that it is plainly opaque.
-    _copy = grab->image().convertToFormat(QImage::Format_RGB32);
-    _copyOf = drawing;
-    _grab.reset();
-    update();
-  });
+  // The handler holds no pointer to the result: the connection lives in the result, which would keep itself alive.
+  if (_grab) connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, drawing] { Copied(drawing); });
+}
+
+void StillPicture::Copied(int drawing) {
+  // Without alpha, so that it is plainly opaque.
+  _copy = _grab->image().convertToFormat(QImage::Format_RGB32);
+  _copyOf = drawing;
+  _grab.reset();
+  update();
+  if (drawing != _shared->drawings) LayerDrawn();
 }
 
 QSGNode* StillPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

@@ -24,6 +24,7 @@ class StillPicture : public QQuickItem, private Owner {
 
  public:
   StillPicture();
+  ~StillPicture() override;
 
   QObject* Source() const { return _source; }
   void SetSource(QObject* source);
@@ -50,6 +51,7 @@ class StillPicture : public QQuickItem, private Owner {
 
   void LayerDrawn();
   void Copy();
+  void Copied(int drawing);
 
   QPointer<QObject> _source;
   std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
