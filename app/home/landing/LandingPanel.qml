@@ -120,8 +120,7 @@ Item {
                 height: learning.frame.height
 
                 Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
-                // It neither turns nor grows, so it is copied pixel for pixel.
-                Picture { anchors.fill: parent; source: "Home/learning"; smooth: false }
+                Picture { anchors.fill: parent; source: "Home/learning" }
             }
             Item {
                 x: buttons.x + play.x + play.frame.x
