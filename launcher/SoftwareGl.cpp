@@ -9,11 +9,10 @@
 namespace brenzo {
 
 void LimitSoftwareGlThreads() {
-  constexpr unsigned kMostThreads = 6;
   constexpr char kThreads[] = "LP_NUM_THREADS";
   const unsigned cores = std::thread::hardware_concurrency();
   if (cores == 0 || qEnvironmentVariableIsSet(kThreads)) return;
-  qputenv(kThreads, QByteArray::number(std::min(cores, kMostThreads)));
+  qputenv(kThreads, QByteArray::number(std::min(cores, kMostSoftwareGlThreads)));
 }
 
 }  // namespace brenzo

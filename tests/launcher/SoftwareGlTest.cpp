@@ -16,7 +16,7 @@ TEST(SoftwareGl, DrawsWithAtMostSixThreadsUnlessTheUserSetsHowMany) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   qunsetenv(kThreads);
   LimitSoftwareGlThreads();
-  EXPECT_EQ(qEnvironmentVariableIntValue(kThreads), std::min(cores, 6));
+  EXPECT_EQ(qEnvironmentVariableIntValue(kThreads), std::min(cores, static_cast<int>(kMostSoftwareGlThreads)));
 
   qputenv(kThreads, "12");
   LimitSoftwareGlThreads();
