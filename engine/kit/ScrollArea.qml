@@ -6,6 +6,8 @@ Flickable {
 
     readonly property bool scrollsDown: contentHeight > height + 1
     readonly property bool scrollsAcross: contentWidth > width + 1
+    // How far the bar that shows scrolling across keeps from the area's lower and side edges.
+    property real acrossInset: 0
 
     clip: true
     interactive: scrollsDown || scrollsAcross
@@ -27,9 +29,9 @@ Flickable {
         objectName: "AcrossIndicator"
         parent: area
         visible: area.scrollsAcross
-        x: area.visibleArea.xPosition * area.width
-        y: area.height - height
-        width: area.visibleArea.widthRatio * area.width
+        x: area.acrossInset + area.visibleArea.xPosition * (area.width - 2 * area.acrossInset)
+        y: area.height - height - area.acrossInset
+        width: area.visibleArea.widthRatio * (area.width - 2 * area.acrossInset)
         height: 2 * Theme.line
         radius: height / 2
         color: Theme.softInk
