@@ -7,11 +7,11 @@ Card {
     required property CardStrip strip
     property alias title: heading.text
     property alias note: note.text
-    property real landscapeWidth: 620
+    property real landscapeWidth: 600
     property alias spacing: column.spacing
     readonly property real padding: Theme.gap + Theme.smallGap / 2
 
-    width: Theme.portrait ? strip.cardWidth : landscapeWidth
+    width: Theme.portrait ? strip.cardWidth : landscapeWidth * (strip.firstView.cards.includes(this) ? strip.firstView.widening : 1)
     height: Theme.portrait ? column.height + 2 * padding : strip.cardHeight
 
     Column {

@@ -10,11 +10,11 @@ Page {
 
     CardStrip {
         id: cards
+        objectName: "StatisticsScroll"
         anchors { fill: parent; topMargin: bar.height }
 
         SectionCard {
             strip: cards
-            landscapeWidth: 680
 
             ChildStrip { width: parent.width; height: Theme.portrait ? avatarSize : 320; avatarSize: 200 }
             Button { objectName: "EditChildButton"; width: parent.width; compact: true; tone: "plain"; glyph: "edit"; text: Texts.get("Parents_Screen_EditPlayer") }

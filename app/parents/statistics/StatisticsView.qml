@@ -12,7 +12,7 @@ Flow {
 
     objectName: "Statistics"
     flow: Theme.portrait ? Flow.TopToBottom : Flow.LeftToRight
-    spacing: Theme.gap + Theme.depth
+    spacing: strip.cardSpacing
 
     component Chart: Row {
         property int bars
@@ -65,7 +65,7 @@ Flow {
     SectionCard {
         strip: view.strip
         visible: view.loaded
-        landscapeWidth: 440
+        landscapeWidth: 380
         title: Texts.get("Parents_Statistics_SoFar")
 
         Grid {
@@ -92,7 +92,7 @@ Flow {
     SectionCard {
         strip: view.strip
         visible: view.hasAnswers
-        landscapeWidth: 800
+        landscapeWidth: 756
         title: Texts.get("Parents_Statistics_Subjects")
         note: Texts.get("Parents_Statistics_SubjectsNote")
 

@@ -126,6 +126,41 @@ TEST_F(ParentsJourney, CardsThatRunPastTheEdgeShowThatTheyScroll) {
   });
 }
 
+// Turned to landscape, a strip of cards opens on whole cards: a text in its view is whole, or wholly beyond the edge.
+TEST_F(ParentsJourney, ALandscapeStripOpensOnWholeCardsOverItsBar) {
+  const auto check = [this](const QString& strip) {
+    SCOPED_TRACE(strip.toStdString());
+    const QRectF view = ui.Area(strip) & ui.WindowArea();
+    QStringList cut;
+    for (const ControlInfo& label : ui.Labels(strip)) {
+      if (view.intersects(label.rectangle) && !view.contains(label.rectangle)) cut.append(label.text);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+
+    const QRectF bar = ui.Area(strip + "/AcrossIndicator");
+    EXPECT_GE(ui.WindowArea().bottom() - bar.bottom(), bar.height());
+    EXPECT_GE(bar.left() - view.left(), bar.height());
+  };
+  settings["IsPortraitMode"] = false;
+  SignIn({.children = {{}}});
+  const auto reach = [this] {
+    Launch();
+    ReachHome(ui);
+    OpenParents();
+  };
+  reach();
+  check("ParentsScroll");
+  Quit();
+
+  server.Replace(kStatistics, kBusyChild);
+  reach();
+  check("ParentsScroll");
+  OpenMathlab();
+  ui.Tap("StatisticsButton");
+  ui.WaitUntilTappable("StatisticsPanel/BackButton");
+  check("StatisticsScroll");
+}
+
 // The open arrow is tinted with the highlight colour, which needs a darker face than the closed one's.
 TEST_F(ParentsJourney, TheHelpArrowsStandOutOpenAndClosed) {
   LaunchToHome();

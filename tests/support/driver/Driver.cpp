@@ -60,6 +60,10 @@ bool Driver::ShowsText(const QString& text) const {
   return !SceneProbe::VisibleTexts(Stage::Current().Root().Item()).filter(text).isEmpty();
 }
 
+std::vector<ControlInfo> Driver::Labels(const QString& path) const {
+  return SceneProbe::VisibleLabels(Resolve(path).Item());
+}
+
 std::optional<QString> Driver::Obstacle(const QString& path) const { return ObstacleAt(path, Node::kCentre); }
 
 std::optional<QString> Driver::ObstacleAt(const QString& path, QPointF fraction) const {

@@ -48,6 +48,8 @@ class Driver : public Pacer {
   QString Text(const QString& path) const;
   // Whether any visible label or field holds this text.
   bool ShowsText(const QString& text) const;
+  // The visible labels and fields in the one visible object that the path names.
+  std::vector<ControlInfo> Labels(const QString& path) const;
   // Why a tap would not reach it: it is hidden, off screen or covered. Nothing when it would.
   std::optional<QString> Obstacle(const QString& path) const;
   // Those that react, and that a tap on their middle would reach.

@@ -1,6 +1,7 @@
 #include "tests/support/driver/SceneProbe.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace brenzo::SceneProbe {
 namespace {
@@ -66,6 +67,15 @@ QStringList VisibleTexts(const QQuickItem* item) {
     texts.append(text);
   for (const QQuickItem* child : item->childItems()) texts.append(VisibleTexts(child));
   return texts;
+}
+
+std::vector<ControlInfo> VisibleLabels(QQuickItem* item) {
+  if (!item->isVisible()) return {};
+  std::vector<ControlInfo> labels;
+  if (const QString text = OwnText(item); !text.isEmpty() && !item->inherits("QQuickAbstractButton"))
+    labels.push_back({PathOf(item), text, item->mapRectToScene({{}, item->size()}), Reacts(item), Node(item)});
+  for (QQuickItem* child : item->childItems()) std::ranges::move(VisibleLabels(child), std::back_inserter(labels));
+  return labels;
 }
 
 QQuickItem* ItemUnderPointer(QQuickItem* root, QPointF windowPoint, const QQuickItem* target) {

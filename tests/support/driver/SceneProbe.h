@@ -14,6 +14,8 @@ std::vector<ControlInfo> VisibleControls(QQuickItem* root);
 std::vector<ControlInfo> Matching(const std::vector<ControlInfo>& controls, const QString& path);
 // The texts of the visible labels and fields in an item, front last.
 QStringList VisibleTexts(const QQuickItem* item);
+// Those labels and fields, each with its text and where it lies in the window.
+std::vector<ControlInfo> VisibleLabels(QQuickItem* item);
 // The topmost item at a point of the window that is `target` or would take a press.
 QQuickItem* ItemUnderPointer(QQuickItem* root, QPointF windowPoint, const QQuickItem* target);
 QString PathOf(const QQuickItem* item);
