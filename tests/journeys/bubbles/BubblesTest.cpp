@@ -54,6 +54,24 @@ TEST_F(BubblesJourney, AChildWinsALevelAndFindsItWonAfterARestart) {
   EXPECT_TRUE(ui.Find("Level2").IsInteractable());
 }
 
+TEST_F(BubblesJourney, TheHomeScreenHidesTheMapThatItCoversAndPlayFindsItAgain) {
+  SignIn({.children = {{}}});
+  LaunchToMap();
+  ui.Tap("PurseButton");
+  ui.Tap("ClosePacksButton");
+  ui.Tap("LevelMap/GameParentsButton");
+  ui.WaitUntilTappable("HomePanel/PlayButton");
+  EXPECT_FALSE(ui.IsShowing("LevelMap"));
+  EXPECT_FALSE(ui.IsShowing("HostGame"));
+
+  ui.Tap("HomePanel/PlayButton");
+  ui.WaitUntilTappable("LevelMap/Level1");
+  EXPECT_FALSE(ui.IsShowing("HomePanel"));
+  EXPECT_FALSE(ui.IsShowing("CoinPacks"));
+  ui.Tap("PurseButton");
+  EXPECT_TRUE(ui.IsShowing("CoinPacks"));
+}
+
 TEST_F(BubblesJourney, QuestionsEarnMoreShots) {
   SignIn({.children = {{}}});
   LaunchToMap();
