@@ -32,7 +32,9 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
 
   ~QtVideoPlayer() override {
     Stop();
-    _view.Destroy();
+    // The picture goes first, while its player can still let go of it: a picture that outlives its player leaves the
+    // platform's video sink half stopped, and it complains about that on standard error as the sink is freed.
+    delete _view.Item();
     // The decoders leave many megabytes of freed memory behind.
     MainLoop().Defer([] { malloc_trim(0); });
   }
