@@ -50,6 +50,7 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
   void Play() override {
     if (_state != State::Ready) return;
     Enter(State::Playing);
+    _pausing.Stop();
     _view.Show();
     _view.BringToFront();
     _media.play();
@@ -58,7 +59,10 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
   void Pause() override {
     if (_state != State::Playing) return;
     Enter(State::Ready);
-    _media.pause();
+    // The decoder hands each picture over on the main thread and waits for it, for 0.3 s at most. Paused meanwhile, it
+    // holds up the main thread until it gives up, up to three times; and while a tap is handled, that is likely. By
+    // the next frame, the main thread has taken the picture.
+    _pausing = After(0, [this] { _media.pause(); });
   }
 
   void Stop() override {
@@ -131,6 +135,7 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
   Loop::Hold _realTime;
   RoutineHandle _watch;
   RoutineHandle _failing;
+  RoutineHandle _pausing;
 };
 
 }  // namespace

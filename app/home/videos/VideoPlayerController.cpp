@@ -10,6 +10,7 @@
 #include "app/home/HomeReports.h"
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/videos/ChunkedPlayback.h"
+#include "engine/scene/Layers.h"
 
 namespace brenzo {
 namespace {
@@ -22,11 +23,14 @@ constexpr double kClosingSeconds = 1;
 VideoPlayerController::VideoPlayerController(const Node& parent)
     : Component("app/home/videos/VideoPlayerController.qml", parent) {
   Find<Button>("PauseButton").OnClick(this, &VideoPlayerController::Pause);
-  Find<Button>("BackButton").OnClick(this, &VideoPlayerController::backBtn);
+  _back.OnClick(this, &VideoPlayerController::backBtn);
   Root().On("touched", this, [this] { ShowControls(); });
 }
 
-VideoPlayerController::~VideoPlayerController() = default;
+// A back button that is lifted over the busy overlay belongs to no other object, and would stay there.
+VideoPlayerController::~VideoPlayerController() {
+  if (_back.Parent() != _videoUI) _back.Destroy();
+}
 
 void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   StopRoutines();
@@ -35,6 +39,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   if (!ChunkedPlayback::CanPlay(video.VideoUrl, video.NoOfChunks)) return Close(true);
 
   WorkingScreen().ShowFrozen();
+  LiftBack(true);
   _video = video;
   Find<Picture>("Poster").SetImage(video.Thumbnail);
   Find<Label>("VideoTitle").SetText(video.Title);
@@ -50,6 +55,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
 
 void VideoPlayerController::FirstChunkIsPrepared() {
   ReportFrom(BrenzoScreenNames::VideoContentScreen, EventName::video_playback_started, CurrentVideoDictForEvent());
+  LiftBack(false);
   WorkingScreen().Release();
   ShowControls();
 }
@@ -73,6 +79,9 @@ void VideoPlayerController::backBtn() {
   _leaving->Completed.Unsubscribe(this);
   _leaving->Failed.Unsubscribe(this);
   _leaving->Silence();
+  // The controls go in the frame of the tap, long before the overlay fades in.
+  _hideControls.Stop();
+  _videoUI.Hide();
   Start(BuySomeTime(false));
   PostVideoConsumed(watched);
   HomeGameScreen::SentEvents(EventName::BackBtnFromVideoPlayer, CurrentVideoDictForEvent(watched));
@@ -119,13 +128,22 @@ void VideoPlayerController::ShowControls() {
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {
+  LiftBack(false);
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);
   _leaving.reset();
   Close(failed);
 }
 
+void VideoPlayerController::LiftBack(bool lifted) {
+  const Node layer = lifted ? LayerNode(Layer::BusyOverlay) : _videoUI;
+  if (_back.Parent() == layer) return;
+  _back.SetParentInPlace(layer);
+  if (!lifted) _back.SetSiblingIndex(0);
+}
+
 void VideoPlayerController::Close(bool failed) {
+  LiftBack(false);
   WorkingScreen().Release();
   Root().Hide();
   if (failed) PopUp().ShowPopUp(this, kNoticeHeaderKey, "Video_VideoScreen_CannotPlay", {kOkKey});

@@ -30,9 +30,13 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
   void ShowControls();
   Routine BuySomeTime(bool failed);
+  // While a video loads, the busy overlay is up, and the back button lies over it: the child can leave then too,
+  // also while the player moves on to the next video.
+  void LiftBack(bool lifted);
   void Close(bool failed);
 
   Node _videoUI = Find("VideoUI");
+  Button _back = Find<Button>("BackButton");
   LearningVideo _video;
   // Null unless a video is loading, playing or paused.
   std::unique_ptr<ChunkedPlayback> _playback;

@@ -1,6 +1,8 @@
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/videos/ChunkedPlayback.h"
 #include "app/home/videos/VideoIcon.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/Files.h"
 #include "sdk/manager/BrenzoDLLManager.h"
 #include "tests/journeys/home/HomeJourney.h"
@@ -10,6 +12,56 @@ namespace {
 
 constexpr char kList[] = "/productservice/v1/videos";
 constexpr char kConsumed[] = "/videos/consumed";
+
+// Plays on the test clock as the platform's player does in a real window, where a chunk takes about a fifth of a
+// second to prepare. Every chunk is half a second long.
+class PacedPlayer : public VideoPlayer, private Owner {
+ public:
+  static constexpr double kPrepareSeconds = 0.2;
+  static constexpr double kChunkSeconds = 0.5;
+
+  void Prepare(const QString& /*address*/) override {
+    Stop();
+    _step = After(kPrepareSeconds, [this] {
+      _state = State::Ready;
+      Prepared.Raise();
+    });
+  }
+  bool IsPrepared() const override { return _state == State::Ready || _state == State::Playing; }
+  void Play() override {
+    if (_state != State::Ready) return;
+    _state = State::Playing;
+    _startedAt = MainLoop().Now() - _position;
+    _step = After(kChunkSeconds - _position, [this] {
+      _state = State::AtEnd;
+      Ended.Raise();
+    });
+  }
+  void Pause() override {
+    if (_state != State::Playing) return;
+    _position = Position();
+    _state = State::Ready;
+    _step.Stop();
+  }
+  void Stop() override {
+    _step.Stop();
+    _state = State::Empty;
+    _position = 0;
+  }
+  double Position() const override {
+    if (_state == State::AtEnd) return kChunkSeconds;
+    return _state == State::Playing ? MainLoop().Now() - _startedAt : _position;
+  }
+  double Length() const override { return _state == State::Empty ? 0 : kChunkSeconds; }
+
+ private:
+  enum class State { Empty, Ready, Playing, AtEnd };
+
+  State _state = State::Empty;
+  double _position = 0;
+  double _startedAt = 0;
+  RoutineHandle _step;
+};
 
 // Pulls the lever and taps the shortest video of three chunks.
 LearningVideo PlayThreeChunks(Driver& ui, const std::function<void(const LearningVideo&)>& before = {}) {
@@ -98,6 +150,7 @@ TEST_F(HomeJourney, TheBackButtonAnswersAtOnceAndTakesThePlayersDownWhenTheyAreS
   ASSERT_GT(ui.Find("VideoPlayersHolder").ChildCount(), 0);
   ui.Tap("VideoPlayerContent/BackButton");
   EXPECT_TRUE(ui.IsShowing("WorkingScreen"));
+  EXPECT_FALSE(ui.IsShowing("VideoUI"));
   EXPECT_GT(ui.Find("VideoPlayersHolder").ChildCount(), 0);
   EXPECT_EQ(Count("BackBtnFromVideoPlayer"), 1);
 
@@ -109,6 +162,32 @@ TEST_F(HomeJourney, TheBackButtonAnswersAtOnceAndTakesThePlayersDownWhenTheyAreS
   ui.Wait(3);
   EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
   EXPECT_EQ(Count("video_playback_started"), 1);
+}
+
+// Moving on to the next video, the player prepares it under the busy overlay. A tap on Back in any frame of that
+// closes the player, and the controls go in the frame of the tap.
+TEST_F(HomeJourney, BackClosesThePlayerInEachFrameOfTheMoveToTheNextVideo) {
+  LaunchToHome();
+  PerRun<VideoPlayers>().make = [](const Node&) { return std::make_unique<PacedPlayer>(); };
+  bool moved = false;
+  for (int frame = 0; !moved; ++frame) {
+    const int started = Count("video_playback_started");
+    const int completed = Count("video_playback_completed");
+    PlayThreeChunks(ui);
+    ui.WaitUntilTappable("VideoPlayerContent/BackButton");
+    const QPointF back = ui.Area("VideoPlayerContent/BackButton").center();
+    ASSERT_TRUE(ui.Until([&] { return Count("video_playback_completed") > completed; }));
+    for (int step = 0; step < frame; ++step) ui.Step();
+    moved = Count("video_playback_started") == started + 2;
+
+    ui.TapAt(back);
+    ASSERT_EQ(Count("BackBtnFromVideoPlayer"), frame + 1) << "a tap " << frame << " frames into the move was lost";
+    EXPECT_FALSE(ui.IsShowing("VideoUI"));
+    ui.WaitUntilTappable("VideosList/BackButton", 1.5);
+    EXPECT_FALSE(ui.IsShowing("VideoPlayerContent"));
+    EXPECT_EQ(Count("video_playback_started"), moved ? started + 2 : started + 1);
+    ui.Tap("VideosList/BackButton");
+  }
 }
 
 TEST_F(HomeJourney, AMissingChunkClosesThePlayer) {
