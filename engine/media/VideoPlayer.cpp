@@ -8,6 +8,8 @@
 #include <QMediaPlayer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -28,6 +30,13 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
     }
     QObject::connect(&_media, &QMediaPlayer::mediaStatusChanged, &_media, [this](auto status) { OnStatus(status); });
     QObject::connect(&_media, &QMediaPlayer::errorOccurred, &_media, [this] { Fail(_media.errorString()); });
+    if (const auto* sink = _view.Get("videoSink").value<QVideoSink*>()) {
+      // An empty frame comes as a video is unloaded.
+      QObject::connect(sink, &QVideoSink::videoFrameChanged, &_media, [this](const QVideoFrame& frame) {
+        _hasPicture = frame.isValid();
+        TellShownOnce();
+      });
+    }
   }
 
   ~QtVideoPlayer() override {
@@ -54,6 +63,7 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
     _view.Show();
     _view.BringToFront();
     _media.play();
+    TellShownOnce();
   }
 
   void Pause() override {
@@ -69,6 +79,7 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
     StopRoutines();
     Enter(State::Empty);
     _length = 0;
+    _hasPicture = _toldShown = false;
     _view.Hide();
     if (!_media.source().isEmpty()) _media.setSource({});
   }
@@ -123,6 +134,11 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
     if (!_failing.IsRunning()) _failing = RaiseSoon(Failed);
   }
 
+  // The decoder puts the first picture out as it prepares, before the video plays.
+  void TellShownOnce() {
+    if (_state == State::Playing && _hasPicture && !std::exchange(_toldShown, true)) RaiseSoon(Shown);
+  }
+
   RoutineHandle RaiseSoon(const Event<>& event) {
     return After(0, [&event] { event.Raise(); });
   }
@@ -132,6 +148,8 @@ class QtVideoPlayer : public VideoPlayer, private Owner {
   State _state = State::Empty;
   // Kept at the end, when the decoder has already forgotten its position.
   double _length = 0;
+  bool _hasPicture = false;
+  bool _toldShown = false;
   Loop::Hold _realTime;
   RoutineHandle _watch;
   RoutineHandle _failing;

@@ -31,6 +31,8 @@ class VideoPlayer {
   virtual double Length() const = 0;
 
   Event<> Prepared;
+  // Raised once the video that plays has a picture on screen; once for each video prepared.
+  Event<> Shown;
   Event<> Ended;
   Event<> Failed;
 };

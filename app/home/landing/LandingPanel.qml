@@ -15,6 +15,10 @@ Item {
     readonly property bool leversAtRest: Theme.portrait && !leverInUse.visible && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
+    // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
+    // The lists are made clear rather than hidden, as the videos lever tells by its list's visibility whether it has
+    // come.
+    property bool covered: false
 
     anchors.fill: parent
 
@@ -23,6 +27,7 @@ Item {
         id: kidsScroll
         objectName: "KidsScroll"
         anchors.fill: parent
+        visible: !landing.covered
         contentWidth: width + (Theme.portrait ? 0 : Theme.gap)
         contentHeight: height + (Theme.portrait ? Theme.gap : 0)
         flickableDirection: Theme.portrait ? Flickable.VerticalFlick : Flickable.HorizontalFlick
@@ -196,6 +201,7 @@ Item {
         readonly property bool covering: [games, videos].some(list => list.visible && list.opacity === 1)
 
         anchors.fill: parent
+        opacity: landing.covered ? 0 : 1
 
         ListPage { id: games; objectName: "GamesList"; scenery: "meadow"; title: Texts.get("Game_GameScreen_Title") }
         ListPage {

@@ -23,6 +23,7 @@ ChunkedPlayback::ChunkedPlayback(const Node& surface, QString videoUrl, int chun
   for (int i = 0; i < std::min(chunkCount, 2); ++i) {
     _players[i] = MakeVideoPlayer(surface);
     _players[i]->Prepared.Subscribe(this, [this] { OnPrepared(); });
+    _players[i]->Shown.Subscribe(this, [this] { OnShown(); });
     _players[i]->Ended.Subscribe(this, [this] { OnEnded(); });
     _players[i]->Failed.Subscribe(this, [this] { Failed.Raise(); });
   }
@@ -58,10 +59,17 @@ void ChunkedPlayback::OnPrepared() {
   if (!std::exchange(_hasStarted, true)) Started.Raise();
 }
 
+void ChunkedPlayback::OnShown() {
+  if (_current == 0) return Shown.Raise();
+  // The chunk before kept its last picture until now, under this one's, where it would be drawn for nothing. Its
+  // player may have been handed the next chunk already.
+  if (_lastHandedOver == _current) PlayerOf(_current - 1).Stop();
+}
+
 void ChunkedPlayback::OnEnded() {
   StopRoutines();
   if (_current + 1 == _chunkCount) return Completed.Raise();
-  // The player that has ended is left alone: its last picture stays until the next one covers it.
+  // The player that has ended is left alone: its last picture stays until the next one shows its first.
   _finishedSeconds = WatchedSeconds();
   HandOver(++_current);
   PlayCurrent();

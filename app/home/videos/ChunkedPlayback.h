@@ -28,6 +28,8 @@ class ChunkedPlayback : private Owner {
   double WatchedSeconds() const;
 
   Event<> Started;
+  // The first chunk's picture is on screen.
+  Event<> Shown;
   Event<> Completed;
   Event<> Failed;
 
@@ -35,6 +37,7 @@ class ChunkedPlayback : private Owner {
   VideoPlayer& PlayerOf(int chunk) const { return *_players[chunk % 2]; }
   void HandOver(int chunk);
   void OnPrepared();
+  void OnShown();
   void OnEnded();
   void PlayCurrent();
   Routine LoadChunk();

@@ -21,7 +21,7 @@ constexpr double kClosingSeconds = 1;
 }  // namespace
 
 VideoPlayerController::VideoPlayerController(const Node& parent)
-    : Component("app/home/videos/VideoPlayerController.qml", parent) {
+    : Component("app/home/videos/VideoPlayerController.qml", parent), _covered(parent) {
   Find<Button>("PauseButton").OnClick(this, &VideoPlayerController::Pause);
   _back.OnClick(this, &VideoPlayerController::backBtn);
   Root().On("touched", this, [this] { ShowControls(); });
@@ -41,13 +41,16 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   WorkingScreen().ShowFrozen();
   LiftBack(true);
   _video = video;
-  Find<Picture>("Poster").SetImage(video.Thumbnail);
+  Find<Picture>("Poster/Thumbnail").SetImage(video.Thumbnail);
+  _poster.Show();
   Find<Label>("VideoTitle").SetText(video.Title);
   Root().Set("paused", false);
   Root().Show();
+  _covered.Set("covered", true);
 
   _playback = std::make_unique<ChunkedPlayback>(Find("VideoPlayersHolder"), video.VideoUrl, video.NoOfChunks);
   _playback->Started.Subscribe(this, [this] { FirstChunkIsPrepared(); });
+  _playback->Shown.Subscribe(this, [this] { _poster.Hide(); });
   _playback->Completed.Subscribe(this, [this] { CurrentVideoLastChunkCompleted(); });
   _playback->Failed.Subscribe(this, [this] { OnPlaybackFailed(); });
   ShowControls();
@@ -76,6 +79,7 @@ void VideoPlayerController::backBtn() {
   // answers the tap. They are silenced now, and go when the player closes, paused and quick to take down.
   _leaving = std::exchange(_playback, nullptr);
   _leaving->Started.Unsubscribe(this);
+  _leaving->Shown.Unsubscribe(this);
   _leaving->Completed.Unsubscribe(this);
   _leaving->Failed.Unsubscribe(this);
   _leaving->Silence();
@@ -146,6 +150,7 @@ void VideoPlayerController::Close(bool failed) {
   LiftBack(false);
   WorkingScreen().Release();
   Root().Hide();
+  _covered.Set("covered", false);
   if (failed) PopUp().ShowPopUp(this, kNoticeHeaderKey, "Video_VideoScreen_CannotPlay", {kOkKey});
 }
 

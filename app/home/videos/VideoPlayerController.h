@@ -35,7 +35,10 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   void LiftBack(bool lifted);
   void Close(bool failed);
 
+  // The landing panel, which draws nothing of what lies under the player while it shows.
+  Node _covered;
   Node _videoUI = Find("VideoUI");
+  Node _poster = Find("Poster");
   Button _back = Find<Button>("BackButton");
   LearningVideo _video;
   // Null unless a video is loading, playing or paused.

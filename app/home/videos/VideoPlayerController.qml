@@ -10,7 +10,8 @@ Page {
 
     objectName: "VideoPlayerContent"
     scenery: Theme.portrait ? "night" : ""
-    color: Qt.darker(Theme.ink, 1.4)
+    // The scenery covers the page, whose own colour would be filled for nothing under it.
+    color: scenery ? "transparent" : Qt.darker(Theme.ink, 1.4)
     visible: false
 
     MouseArea { objectName: "Surface"; anchors.fill: parent; onPressed: player.touched() }
@@ -20,8 +21,16 @@ Page {
         width: Math.min(parent.width, parent.height * 16 / 9)
         height: width * 9 / 16
 
-        Rectangle { anchors { fill: parent; topMargin: -Theme.depth; bottomMargin: -Theme.depth } visible: Theme.portrait; color: Theme.sun }
-        Picture { objectName: "Poster"; anchors.fill: parent; fill: Picture.Crop }
+        // Until the video shows a picture of its own, which covers it.
+        Item {
+            objectName: "Poster"
+            anchors.fill: parent
+
+            Rectangle { anchors.fill: parent; visible: Theme.portrait; color: Theme.sun }
+            Picture { objectName: "Thumbnail"; anchors.fill: parent; fill: Picture.Crop }
+        }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top } height: Theme.depth; visible: Theme.portrait; color: Theme.sun }
+        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.bottom } height: Theme.depth; visible: Theme.portrait; color: Theme.sun }
         Item { objectName: "VideoPlayersHolder"; anchors.fill: parent }
     }
     Item {

@@ -19,6 +19,7 @@ struct ScriptedPlayer : VideoPlayer {
   void Stop() override {
     prepared = playing = false;
     position = 0;
+    ++stops;
   }
   double Position() const override { return position; }
   double Length() const override { return 6; }
@@ -27,6 +28,7 @@ struct ScriptedPlayer : VideoPlayer {
     prepared = true;
     Prepared.Raise();
   }
+  void ShowPicture() { Shown.Raise(); }
   void End() {
     position = Length();
     prepared = playing = false;
@@ -37,6 +39,7 @@ struct ScriptedPlayer : VideoPlayer {
   bool prepared = false;
   bool playing = false;
   double position = 0;
+  int stops = 0;
 };
 
 class ChunkedPlaybackTest : public RuntimeTest {
@@ -105,6 +108,34 @@ TEST_F(ChunkedPlaybackTest, AChunkThatEndsEarlyWaitsForTheNextAndForAPauseToEnd)
   playback->SetPaused(false);
   EXPECT_TRUE(players[1]->playing);
   EXPECT_THAT(players[1]->loaded, ElementsAre("v_1.mp4"));
+}
+
+// A chunk that has ended keeps its last picture until the next chunk shows one, and no longer, as it would be drawn
+// under that for nothing.
+TEST_F(ChunkedPlaybackTest, AChunksPictureGoesOnceTheNextOneShowsItsOwn) {
+  Open(3);
+  int shown = 0;
+  playback->Shown.Subscribe(&listener, [&] { ++shown; });
+  players[0]->BecomeReady();
+  players[0]->ShowPicture();
+  EXPECT_EQ(shown, 1);
+
+  PlayTo(players[0], 2);
+  players[1]->BecomeReady();
+  players[0]->End();
+  const int stops = players[0]->stops;
+  clock.Wait(0.5);
+  EXPECT_EQ(players[0]->stops, stops);
+  players[1]->ShowPicture();
+  EXPECT_EQ(players[0]->stops, stops + 1);
+  EXPECT_EQ(shown, 1);
+
+  // Shown as late as after the next chunk was handed over, it leaves that chunk alone.
+  PlayTo(players[1], 2);
+  players[1]->ShowPicture();
+  EXPECT_THAT(players[0]->loaded, ElementsAre("v_0.mp4", "v_2.mp4"));
+  players[0]->BecomeReady();
+  EXPECT_TRUE(players[0]->IsPrepared());
 }
 
 TEST_F(ChunkedPlaybackTest, OneChunkNeedsOnePlayer) {

@@ -120,6 +120,10 @@ TEST_F(HomeJourney, AThreeChunkVideoPlaysToItsEndAndReportsTheTimeWatched) {
   const auto family = LaunchToHome();
   const LearningVideo video = PlayThreeChunks(ui);
   WaitForEvent("video_playback_started");
+  // The player covers all of the landing panel, which draws nothing under it, and its picture covers the poster.
+  EXPECT_EQ(ui.Find("VideosList").Parent().Opacity(), 0);
+  EXPECT_FALSE(ui.IsShowing("KidsScroll"));
+  EXPECT_TRUE(ui.Until([&] { return !ui.IsShowing("Poster"); }, 1));
   ui.Tap("PauseButton");
   KeepShot(ui, "home-video-player");
   ui.Wait(5.5);
