@@ -8,11 +8,13 @@ Item {
     id: still
 
     default property alias content: inner.data
+    // On the screen, for each design unit. Inside a canvas with a scale of its own, the theme's times that scale.
+    property real pixelsPerUnit: Theme.pixelsPerUnit
 
     // Sized in pixels, so that its texture matches the screen and text inside is smoothed as it is outside.
-    width: parent.width * Theme.pixelsPerUnit
-    height: parent.height * Theme.pixelsPerUnit
-    scale: 1 / Theme.pixelsPerUnit
+    width: parent.width * pixelsPerUnit
+    height: parent.height * pixelsPerUnit
+    scale: 1 / pixelsPerUnit
     transformOrigin: Item.TopLeft
     // The software renderer draws only what changed, and has no shaders.
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -25,7 +27,7 @@ Item {
         id: inner
         width: still.parent.width
         height: still.parent.height
-        scale: Theme.pixelsPerUnit
+        scale: still.pixelsPerUnit
         transformOrigin: Item.TopLeft
     }
 }
