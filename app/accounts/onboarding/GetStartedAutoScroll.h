@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Loop.h"
 #include "engine/scene/Component.h"
 
 namespace brenzo {
 
-// Moves a strip of cards slowly to its right end while it shows. The first drag stops it for good.
+// Moves a strip of cards slowly to its right end while it shows, at the ambient pace: it is slow, and nobody waits on
+// it. The first drag stops it for good.
 class GetStartedAutoScroll : public Component {
  public:
   explicit GetStartedAutoScroll(Node strip) : Component(std::move(strip)) {
@@ -21,10 +21,10 @@ class GetStartedAutoScroll : public Component {
   // Of the strip's range, a second.
   static constexpr double kScrollSpeed = 0.05;
 
-  void OnShown() override { SetUpdating(!_isTouched); }
+  void OnShown() override { SetUpdating(!_isTouched, Pace::Ambient); }
   void OnHidden() override { SetUpdating(false); }
   void OnUpdate() override {
-    _position = std::min(1.0, _position + MainLoop().DeltaTime() * kScrollSpeed);
+    _position = std::min(1.0, _position + UpdateSeconds() * kScrollSpeed);
     Root().As<ScrollArea>().SetNormalisedPosition({_position, 1});
     SetUpdating(_position < 1);
   }

@@ -1,6 +1,7 @@
 #include <QJsonArray>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
 #include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
@@ -130,10 +131,15 @@ TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndRepor
   EXPECT_EQ(device.EventNames().count("PickAvatar_scroll"), 1);
 }
 
-TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAndIsReportedOnce) {
+// It drifts slowly and nobody waits on it, so it moves on the ambient frames.
+TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAtTheAmbientPaceAndIsReportedOnce) {
   Launch();
   ui.WaitUntilTappable("GetStarted/ContinueButton");
-  ui.Wait(15);
+  int moves = 0;
+  ui.Find("GetStarted/ScrollView").On("contentXChanged", &listener, [&moves] { ++moves; });
+  ui.Wait(1);
+  EXPECT_NEAR(moves, 1 / Loop::kAmbientFrameSeconds, 2);
+  ui.Wait(14);
   EXPECT_FALSE(device.LastEvent("GetStarted_scroll"));
   ui.Wait(6);
   EXPECT_EQ(device.EventNames().count("GetStarted_scroll"), 1);
