@@ -3,50 +3,73 @@ import Kit
 import "../forms"
 
 ScaledCanvas {
+    id: canvas
+
+    // On the screen, for each unit of this canvas, which registration may scale down: a picture that holds some of it
+    // is made as large, so that it is drawn pixel for pixel.
+    readonly property real pixelsPerUnit: Theme.pixelsPerUnit * scale
+
     objectName: "Onboarding"
     visible: false
 
     Page {
         objectName: "GetStarted"
         visible: false
-        scenery: "meadow"
+        // Its still layer draws the scenery with what stands still on it, and covers the page.
+        scenery: ""
+        color: "transparent"
+        hidesBelow: true
 
-        Picture {
-            id: logo
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.portrait ? 2 * Theme.margin : Theme.smallGap }
-            height: Theme.childControl * (Theme.portrait ? 1.4 : 0.9)
-            width: height * 3
-            source: "Art/logo"
-        }
-        Title {
-            id: slogan
-            anchors { top: logo.bottom; horizontalCenter: parent.horizontalCenter }
-            size: Theme.headingSize
-            text: Texts.get("Onboarding_Pages_StartHeader")
+        // Each frame fills every pixel anew: what stands still is drawn once into one opaque picture, and the strip of
+        // cards drifts over it.
+        StillLayer {
+            pixelsPerUnit: canvas.pixelsPerUnit
+
+            Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
+            Picture {
+                id: logo
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.portrait ? 2 * Theme.margin : Theme.smallGap }
+                height: Theme.childControl * (Theme.portrait ? 1.4 : 0.9)
+                width: height * 3
+                source: "Art/logo"
+            }
+            Title {
+                id: slogan
+                anchors { top: logo.bottom; horizontalCenter: parent.horizontalCenter }
+                size: Theme.headingSize
+                text: Texts.get("Onboarding_Pages_StartHeader")
+            }
+            Grid {
+                id: actions
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? 2 * Theme.margin : Theme.gap }
+                columns: Theme.portrait ? 1 : 2
+                spacing: Theme.gap
+                verticalItemAlignment: Grid.AlignVCenter
+
+                Button { id: start; objectName: "ContinueButton"; width: Theme.columnWidth * 0.85; tone: "grape"; text: Texts.get("Onboarding_Pages_StartButton") }
+                Button { objectName: "LoginLink"; width: start.width; compact: true; tone: "white" }
+            }
         }
         ScrollArea {
             objectName: "ScrollView"
-            anchors { top: slogan.bottom; bottom: actions.top; left: parent.left; right: parent.right }
+            y: slogan.y + slogan.height
+            width: parent.width
+            height: actions.y - y
             contentWidth: stories.width
 
+            // Drawn once into a picture of its own, which the strip moves as a whole; it reaches down to the cards'
+            // shadows. The software renderer draws only what changed anyway.
             Row {
                 id: stories
                 objectName: "Cards"
-                y: (parent.height - height) / 2
+                y: (parent.height - height + bottomPadding) / 2
                 leftPadding: 2 * Theme.margin
+                bottomPadding: Theme.depth
                 rightPadding: leftPadding
                 spacing: Theme.margin
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                layer.textureSize: Qt.size(width * canvas.pixelsPerUnit, height * canvas.pixelsPerUnit)
             }
-        }
-        Grid {
-            id: actions
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? 2 * Theme.margin : Theme.gap }
-            columns: Theme.portrait ? 1 : 2
-            spacing: Theme.gap
-            verticalItemAlignment: Grid.AlignVCenter
-
-            Button { id: start; objectName: "ContinueButton"; width: Theme.columnWidth * 0.85; tone: "grape"; text: Texts.get("Onboarding_Pages_StartButton") }
-            Button { objectName: "LoginLink"; width: start.width; compact: true; tone: "white" }
         }
     }
     StepPage {

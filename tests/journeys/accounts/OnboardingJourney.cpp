@@ -131,10 +131,12 @@ TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndRepor
   EXPECT_EQ(device.EventNames().count("PickAvatar_scroll"), 1);
 }
 
-// It drifts slowly and nobody waits on it, so it moves on the ambient frames.
+// It drifts slowly and nobody waits on it, so it moves on the ambient frames; the splash screen's scenery, which the
+// page covers, is not drawn meanwhile.
 TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAtTheAmbientPaceAndIsReportedOnce) {
   Launch();
   ui.WaitUntilTappable("GetStarted/ContinueButton");
+  EXPECT_FALSE(ui.IsShowing("BrenzoOnBoardingScreen"));
   int moves = 0;
   ui.Find("GetStarted/ScrollView").On("contentXChanged", &listener, [&moves] { ++moves; });
   ui.Wait(1);
