@@ -67,6 +67,7 @@ FirstPlayerEntry::FirstPlayerEntry(const Node& parent) : Component("app/home/ent
 }
 
 void FirstPlayerEntry::OnShown() {
+  _beneathStandsStill = MainLoop().HoldAmbientMotionStill();
   if (std::exchange(_hasPicker, true)) return;
   const Node holder = Find("AvatarHolder");
   Create<OnBoardingAvatarCreator>(holder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/Component.h"
 
 namespace brenzo {
@@ -23,6 +24,7 @@ class FirstPlayerEntry : public Component {
 
  protected:
   void OnShown() override;
+  void OnHidden() override { _beneathStandsStill.reset(); }
 
  private:
   void ShowHint(const QString& key);
@@ -34,6 +36,8 @@ class FirstPlayerEntry : public Component {
 
   Field _nameInputField = Find<Field>("NameField");
   Label _avatarErrorText = Find<Label>("AvatarErrorText");
+  // The home screen lies beneath it, out of sight, and its endless motion stands still meanwhile.
+  Loop::Hold _beneathStandsStill;
   RoutineHandle _hideHint;
   bool _hasPicker = false;
   bool _scrollReported = false;

@@ -102,6 +102,24 @@ TEST_F(AccountsJourney, TheEmailPageSaysWhatIsMissingAndKeepsWhatWasTyped) {
   ui.WaitUntilTappable("TopBanner/BackButton");
 }
 
+// The name entry covers the home screen, whose endless motion stands still beneath it until the child has a name.
+TEST_F(AccountsJourney, TheHomeScreenStandsStillUnderTheNameEntry) {
+  Launch();
+  ChooseInOnboarding(ui, 3, "math");
+  RegisterInOnboarding(ui, kEmail);
+  ui.WaitUntilTappable("AvatarSelection/NameField");
+  const Node rays = ui.Find("HomePanel/Rays");
+  const double covered = rays.Rotation();
+  ui.Wait(1);
+  EXPECT_EQ(rays.Rotation(), covered);
+
+  EnterFirstPlayer(ui, "Leo");
+  ReachHome(ui);
+  const double shown = rays.Rotation();
+  ui.Wait(0.5);
+  EXPECT_NE(rays.Rotation(), shown);
+}
+
 TEST_F(AccountsJourney, WithoutADefaultChildTheNameEntryMakesTheFirst) {
   server.Fail("POST /player", 500, backend::kOnce);
   Launch();
