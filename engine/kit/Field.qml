@@ -21,6 +21,8 @@ T.TextField {
     selectByMouse: true
     echoMode: concealed ? TextInput.Password : TextInput.Normal
     Accessible.name: placeholderText
+    // Out of sight it lets go of the keys, which would reach it unseen, and of its caret, which would blink unseen.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
 
     background: Rectangle {
         radius: Theme.smallRadius

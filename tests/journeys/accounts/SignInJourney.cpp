@@ -52,6 +52,18 @@ TEST_F(AccountsJourney, AWrongPasswordIsToldAndTheRightOneLeadsHome) {
   EXPECT_FALSE(log.Contains(kPassword));
 }
 
+// Back on the first page, the sign-in screen's field lets go of the keys: its caret would go on blinking unseen, and
+// draw the whole window twice a second.
+TEST_F(AccountsJourney, AFieldThatLeavesTheScreenLetsGoOfTheKeys) {
+  Launch();
+  OpenSignIn(ui);
+  const Node field = ui.Find("SigninScreen/EmailField");
+  EXPECT_TRUE(field.Get("activeFocus").toBool());
+  ui.Tap("SigninScreen/BackButton");
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  EXPECT_FALSE(field.Get("activeFocus").toBool());
+}
+
 TEST_F(AccountsJourney, OnIOSASignInLastsForTheRun) {
   device.facts.platform = Platform::IOS;
   server.SeedFamily({.password = kPassword, .children = {{}}});
