@@ -47,8 +47,9 @@ void BrenzoRewardSystemToddler::ShowPreschoolMenu(const QString& rewardID) {
 
 void BrenzoRewardSystemToddler::LoadGame() {
   if (!Games().loadTracingGame) return;
-  // Over the host game and off the learning canvas, and so still below the overlay and the pop-ups.
-  _preschoolPanel = Node::Load("app/preschool/PreschoolPanel.qml", LayerNode(Layer::HostGame));
+  // Over the host game and off the learning canvas, and so still below the overlay and the pop-ups. Its screens
+  // cover the host game, and hide it meanwhile.
+  _preschoolPanel = Node::Load("app/preschool/PreschoolPanel.qml", LayerNode(Layer::LearningGame));
   _game = Games().loadTracingGame(_preschoolPanel);
 }
 
@@ -57,9 +58,7 @@ void BrenzoRewardSystemToddler::HandleAllOtherCanvases() {
   _openingAlbum.Stop();
   _openingAlbum = After(kAlbumOverlaySeconds, [this] {
     WorkingScreen().Release();
-    for (const Node& canvas : LayerNode(Layer::HostGame).Children()) {
-      if (canvas != _preschoolPanel) HideCanvas(canvas);
-    }
+    for (const Node& canvas : LayerNode(Layer::HostGame).Children()) HideCanvas(canvas);
   });
 }
 

@@ -10,6 +10,8 @@ namespace brenzo {
 // Bottom up. Those from SplashBackground to Gate lie on the learning layer's canvas.
 enum class Layer {
   HostGame,
+  // A game that takes the place of a question series, over the host game and off the canvas, which fades meanwhile.
+  LearningGame,
   SplashBackground,
   MenuPanels,
   QuestionPanels,

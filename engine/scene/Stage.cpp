@@ -121,8 +121,9 @@ void Stage::DestroyAtEndOfFrame(const Node& node) {
 }
 
 Node LayerNode(Layer layer) {
-  constexpr const char* kNames[] = {"hostGame", "splashBackground", "menuPanels", "questionPanels", "splash",
-                                    "gate",     "busyOverlay",      "popUp",      "errorView",      "system"};
+  constexpr const char* kNames[] = {"hostGame", "learningGame", "splashBackground", "menuPanels", "questionPanels",
+                                    "splash",   "gate",         "busyOverlay",      "popUp",      "errorView",
+                                    "system"};
   return Node(current->Root().Get(kNames[static_cast<int>(layer)]).value<QQuickItem*>());
 }
 

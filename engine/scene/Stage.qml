@@ -9,6 +9,7 @@ Item {
     readonly property real greatestStretch: 1.34
 
     readonly property Item hostGame: hostGame
+    readonly property Item learningGame: learningGame
     readonly property Item canvas: canvas
     readonly property Item splashBackground: splashBackground
     readonly property Item menuPanels: menuPanels
@@ -29,6 +30,7 @@ Item {
     Binding { target: Theme; property: "pixelsPerUnit"; value: hostGame.parent.scale }
 
     Item { id: hostGame; objectName: "HostGame"; anchors.fill: parent }
+    Item { id: learningGame; anchors.fill: parent }
     ScaledCanvas {
         id: canvas
 

@@ -8,6 +8,7 @@ Page {
     readonly property real barHeight: Theme.childControl + 2 * Theme.gap
     property alias hasWayBack: back.visible
 
+    hidesBelow: true
     visible: false
 
     IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; z: 1; glyph: "back"; text: "Back" }

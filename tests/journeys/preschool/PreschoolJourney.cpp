@@ -123,6 +123,7 @@ TEST_F(PreschoolJourney, OnlyTheMenusOwnMotionMovesAndThatAtTheAmbientPace) {
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
   EnterFromHostGame();
+  EXPECT_FALSE(ui.IsShowing("HostGame")) << "the tracing menu covers the game";
   OpenShape(ui, "3");
   TraceShape(ui, "3");
   ui.WaitFor("Flower/Petal3");
