@@ -1,5 +1,6 @@
 #include "engine/scene/StillPicture.h"
 
+#include <private/qsgtexturematerial_p.h>
 #include <utility>
 
 #include <QCoreApplication>
@@ -11,6 +12,31 @@
 #include <QtMath>
 
 namespace brenzo {
+namespace {
+
+// The scene has no depth buffer, and so the renderer blends all that it draws, opaque or not. A blended picture costs
+// a software rasterizer a read of every pixel below as well, so this one is written over them.
+class UnblendedTextureShader : public QSGOpaqueTextureMaterialRhiShader {
+ public:
+  UnblendedTextureShader() { setFlag(UpdatesGraphicsPipelineState); }
+
+  bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* state, QSGMaterial*, QSGMaterial*) override {
+    return std::exchange(state->blendEnable, false);
+  }
+};
+
+class UnblendedTextureMaterial : public QSGOpaqueTextureMaterial {
+ public:
+  QSGMaterialType* type() const override {
+    static QSGMaterialType type;
+    return &type;
+  }
+  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override {
+    return new UnblendedTextureShader;
+  }
+};
+
+}  // namespace
 
 class StillPictureNode : public QSGGeometryNode {
  public:
@@ -56,7 +82,7 @@ class StillPictureNode : public QSGGeometryNode {
  private:
   std::shared_ptr<StillPicture::Shared> _shared;
   QSGGeometry _geometry;
-  QSGOpaqueTextureMaterial _material;
+  UnblendedTextureMaterial _material;
   QPointer<QSGTextureProvider> _provider;
   std::unique_ptr<QSGTexture> _copy;
   int _copyOf = -1;
