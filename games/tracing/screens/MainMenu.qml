@@ -47,34 +47,73 @@ Scene {
     }
 
     objectName: "MainMenu"
-    scenery: "meadow"
+    // The still picture below draws the scenery.
+    scenery: ""
+    color: "transparent"
     hasWayBack: false
+
+    // The mascot's corner: what it says on top, and the mascot on its rays below.
+    readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
+
+    // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
+    // the butterflies, the rays and the mascot move over it.
+    StillLayer {
+        Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
+        // Its shadow and tail are drawn over the rays, below.
+        Item {
+            x: corner.x
+            y: corner.y
+            width: corner.width
+            height: bubble.height
+            clip: true
+
+            SpeechBubble {
+                id: bubble
+                width: parent.width
+                height: 200
+                // White would melt into the clouds behind it.
+                color: Theme.cream
+
+                Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
+            }
+        }
+        Row {
+            anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : 400; verticalCenterOffset: portrait ? 470 : 110 }
+            spacing: Theme.margin
+
+            Item { objectName: "LeftAnchor"; width: letters.width; height: letters.height }
+            Item { objectName: "RightAnchor"; width: letters.width; height: letters.height }
+        }
+    }
 
     Butterfly { objectName: "Wanderer" }
     Butterfly { objectName: "Butterfly"; rotation: 20 }
+    // The rays reach under what the mascot says, which hides them there, and so they are drawn only below.
     Item {
-        anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : -540; verticalCenterOffset: portrait ? -270 : 0 }
-        width: 720
-        height: 800
+        id: belowBubble
+        y: corner.y + bubble.height
+        width: parent.width
+        height: parent.height - y
+        clip: true
 
-        Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
-        Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
-        SpeechBubble {
-            id: bubble
-            width: parent.width
-            height: 200
-            // White would melt into the clouds behind it.
-            color: Theme.cream
+        Item {
+            x: corner.x
+            y: corner.y - belowBubble.y
+            width: corner.width
+            height: corner.height
 
-            Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
+            Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
+            Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
         }
     }
-    Row {
-        anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : 400; verticalCenterOffset: portrait ? 470 : 110 }
-        spacing: Theme.margin
+    // The bubble's shadow and tail lie over the rays: those of a bubble of the same shape, of which only they show.
+    Item {
+        y: belowBubble.y
+        width: parent.width
+        height: Theme.margin
+        clip: true
 
-        Item { objectName: "LeftAnchor"; width: letters.width; height: letters.height }
-        Item { objectName: "RightAnchor"; width: letters.width; height: letters.height }
+        SpeechBubble { x: corner.x; y: -height; width: bubble.width; height: bubble.height; color: bubble.color }
     }
     AlbumButton { id: letters; objectName: "LettersButton"; text: "ABC"; tone: "coral" }
     AlbumButton { objectName: "NumbersButton"; text: "123"; tone: "grape" }
