@@ -9,10 +9,12 @@ Item {
     readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     readonly property Item mascotPlace: mascot
-    // A lever at rest stands still, and is drawn with the scenery; one in use is drawn on its own, over the mascot
-    // or under it, and in front of its list's background. In a wide window the mascot reaches over the levers, which
-    // are drawn in front of it, and so on their own.
-    readonly property bool leversAtRest: Theme.portrait && !leverInUse.visible && !videoBg.visible && !gameBg.visible
+    // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
+    // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
+    // levers, which are drawn in front of it, and so their pictures lie over it.
+    // The software renderer draws only what changed, and shows no such picture.
+    readonly property bool leversAtRest: GraphicsInfo.api !== GraphicsInfo.Software && !leverInUse.visible
+                                         && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
     // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
@@ -86,8 +88,9 @@ Item {
                         anchors.fill: parent
 
                         // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
-                        // and while it rests it is drawn here instead.
+                        // and while it rests it is drawn here instead, or over the mascot in a wide window.
                         Repeater {
+                            parent: Theme.portrait ? stillFront : content
                             model: [videoLever, gameLever]
 
                             ShaderEffectSource {
@@ -104,7 +107,7 @@ Item {
                                 sourceRect: Qt.rect(-margin, -margin, width, height)
                                 hideSource: visible
                                 // As many pixels as it covers. It may lie between pixels, so it is kept smooth, which
-                                // costs nothing while the still picture is not drawn anew.
+                                // costs nothing while the still picture is not drawn anew, and little over the mascot.
                                 textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
                             }
                         }

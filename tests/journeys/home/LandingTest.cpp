@@ -97,20 +97,30 @@ TEST_F(HomeJourney, TheScenerysMotionStandsStillUnderTheGateAndGoesOnAfterIt) {
   EXPECT_NEAR(std::abs(rays.Rotation() - covered), 5, 1);
 }
 
-// The scenery and the buttons on it are drawn into one picture of their own, which every renderer must show.
-TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsOnIt) {
-  LaunchToHome();
-  const QTemporaryDir folder;
-  ui.Shot(folder.filePath("home.png"));
-  const QImage shot(folder.filePath("home.png"));
-  const std::vector<ControlInfo> tree = ui.Tree();
-  const auto faceOf = [&](const QString& path) {
-    const QRectF button = std::ranges::find(tree, ui.Find(path), &ControlInfo::node)->rectangle;
-    // Beside the picture, above the edge.
-    return shot.pixelColor(QPointF(button.left() + button.width() * 0.06, button.center().y()).toPoint());
+// The scenery, the buttons and the resting levers on it are drawn into pictures of their own, which every renderer
+// must show, in both orientations.
+TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsAndLeversOnIt) {
+  SignIn({.children = {{}}});
+  const auto reach = [this] {
+    Launch();
+    ReachHome(ui);
   };
-  EXPECT_EQ(faceOf("LearningButton"), QColor("#FFC93C"));
-  EXPECT_EQ(faceOf("PlayButton"), QColor("#5FCB7A"));
+  InEveryShape(reach, [this](bool) {
+    const QTemporaryDir folder;
+    ui.Shot(folder.filePath("home.png"));
+    const QImage shot(folder.filePath("home.png"));
+    const auto colourAt = [&](const QString& path, QPointF fraction) {
+      const QRectF box = ui.Area(path);
+      return shot.pixelColor(
+          QPointF(box.left() + box.width() * fraction.x(), box.top() + box.height() * fraction.y()).toPoint());
+    };
+    // Beside the picture, above the edge.
+    EXPECT_EQ(colourAt("LearningButton", {0.06, 0.5}), QColor("#FFC93C"));
+    EXPECT_EQ(colourAt("PlayButton", {0.06, 0.5}), QColor("#5FCB7A"));
+    // Beside the word on the base.
+    EXPECT_EQ(colourAt("VideoButton", {0.12, 0.87}), QColor("#FF8A65"));
+    EXPECT_EQ(colourAt("GameButton", {0.12, 0.87}), QColor("#5CC0F5"));
+  });
 }
 
 // Where a lever and the mascot overlap, the lever takes the tap, even while it rests and is drawn with the scenery.
