@@ -1,6 +1,7 @@
 #include <QJsonArray>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
+#include "app/home/mascots/Mascots.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
 #include "sdk/core/RecordJson.h"
@@ -102,16 +103,19 @@ TEST_F(AccountsJourney, TheEmailPageSaysWhatIsMissingAndKeepsWhatWasTyped) {
   ui.WaitUntilTappable("TopBanner/BackButton");
 }
 
-// The name entry covers the home screen, whose endless motion stands still beneath it until the child has a name.
-TEST_F(AccountsJourney, TheHomeScreenStandsStillUnderTheNameEntry) {
+// The name entry covers the home screen, whose endless motion stands still beneath it until the child has a name. The
+// tour's first step lies there too, and its tutor idles rather than explain to nobody.
+TEST_F(AccountsJourney, TheHomeScreenAndItsTourStandStillUnderTheNameEntry) {
   Launch();
   ChooseInOnboarding(ui, 3, "math");
   RegisterInOnboarding(ui, kEmail);
   ui.WaitUntilTappable("AvatarSelection/NameField");
   const Node rays = ui.Find("HomePanel/Rays");
   const double covered = rays.Rotation();
+  ui.WaitFor("TutPanel/TutPopUp");
   ui.Wait(1);
   EXPECT_EQ(rays.Rotation(), covered);
+  EXPECT_EQ(Mascots::Instance()->CurrentSelectedMascot()->CurrentState(), MascotAnimation::Idle);
 
   EnterFirstPlayer(ui, "Leo");
   ReachHome(ui);
