@@ -9,6 +9,7 @@ class BenchApp : public Journey {
  public:
   using Journey::EditStorage;
   using Journey::LaunchToHome;
+  using Journey::settings;
   using Journey::SignIn;
   using Journey::ui;
 

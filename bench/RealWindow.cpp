@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/home/landing/TutorialManager.h"
+#include "app/services/BrenzoConstants.h"
+#include "app/services/BrenzoPlayerPrefs.h"
 #include "bench/BenchApp.h"
 #include "bench/Program.h"
 #include "engine/storage/Preferences.h"
@@ -55,49 +57,99 @@ void MemoryOnHomeScreen(benchmark::State& state) {
 }
 BENCHMARK(MemoryOnHomeScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A screen that stands still but for its ambient motion, reached from the home screen.
+// How far the family has come before the app starts: from nothing to a named child who has seen the home tour.
+enum class Family { New, Unnamed, Untoured, Settled };
+
+// A screen that stands still but for its own motion, reached as a family reaches it: the app starts, shows `first`,
+// and is taken there by the steps.
 struct StillScreen {
   std::string name;
   std::string subject;
   QStringList steps;
+  Family family = Family::Settled;
+  QString first = "HomePanel/LearningButton";
+  // It ends too soon to be measured as long as the others.
+  bool isVideo = false;
 };
+
+const QStringList kVisitToTheGame{"tap HomePanel/PlayButton", "until LevelMap/Level1", "wait 1",
+                                  "tap LevelMap/GameParentsButton", "until HomePanel/LearningButton"};
 
 const StillScreen kStillScreens[] = {
     {"home", "math", {}},
+    {"home_after_game", "math", kVisitToTheGame},
     {"gate", "math", {"tap ParentsButton", "until ParentCheckPanel"}},
     {"preschool", "preschool", {"tap HomePanel/LearningButton", "until MainMenu"}},
+    {"preschool_after_game", "preschool",
+     kVisitToTheGame + QStringList{"tap HomePanel/LearningButton", "until MainMenu"}},
     {"coding", "prog", {"tap HomePanel/LearningButton", "until movechar"}},
     {"math", "math", {"tap HomePanel/LearningButton", "until QuestionPanel"}},
     {"map", "math", {"tap HomePanel/PlayButton", "until LevelMap/Level1"}},
+    {"get_started", "math", {}, Family::New, "GetStarted/ContinueButton"},
+    {"name_page", "math", {}, Family::Unnamed, "AvatarSelection/NameField"},
+    {"home_tour", "math", {"until TutPanel"}, Family::Untoured},
+    {"coding_tutorial_hand", "prog", {"tap HomePanel/LearningButton", "until TutorialHand"}},
+    // Guide the robot, 10 s long.
+    {"video",
+     "math",
+     {"tap VideoButton", "until VideosList/Video6", "tap VideosList/Video6", "until VideoPlayerContent/PauseButton"},
+     Family::Settled,
+     "HomePanel/LearningButton",
+     true},
 };
 
-// Goal: at most 25% of one core on the home screen and under the gate over it. Each screen is driven to in a real
-// window and then left alone; what moves by itself goes on meanwhile.
-void CpuOnStillScreens(benchmark::State& state) {
+// The share of one core while the app stands on `screen` but for its own motion, with what moves by itself going on.
+struct StillShare {
+  double percent = 0;
+  double framesPerSecond = 0;
+};
+
+StillShare StillShareOf(const StillScreen& screen, bool portrait) {
   constexpr double kSettleSeconds = 3;
   constexpr double kMeasuredSeconds = 10;
+  constexpr double kVideoSettleSeconds = 1.5;
+  constexpr double kVideoSeconds = 6;
+  BenchApp family;
+  family.settings["IsPortraitMode"] = portrait;
+  if (screen.family != Family::New) family.SignIn({.children = {{.subject = screen.subject}}});
+  family.EditStorage([&screen] {
+    if (screen.family == Family::Unnamed) {
+      Prefs().DeleteKey(BrenzoPlayerPrefs::AvatarShown);
+      Prefs().SetInt(BrenzoConstants::DEFAULT_PLAYER, 1);
+    }
+    if (screen.family == Family::Settled) Prefs().SetInt(TutorialManager::kStepKey, TutorialManager::kStepCount);
+  });
+  Program app("brenzo-drive", family.Arguments() << "--real-time", {"QT_QPA_PLATFORM=xcb"},
+              QString("until %1\n").arg(screen.first).toUtf8());
+  app.Answer();
+  // The busy overlay goes once the recommendations have arrived.
+  app.Drive(QString("wait %1").arg(kSettleSeconds));
+  for (const QString& step : screen.steps) app.Drive(step);
+  app.Drive(QString("wait %1").arg(screen.isVideo ? kVideoSettleSeconds : kSettleSeconds));
+  QElapsedTimer clock;
+  clock.start();
+  const double cpuBefore = app.CpuSeconds();
+  const int frames =
+      app.Drive(QString("frames %1").arg(screen.isVideo ? kVideoSeconds : kMeasuredSeconds))["frames"].toInt();
+  const double cpu = app.CpuSeconds() - cpuBefore;
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  return {.percent = cpu / seconds * 100, .framesPerSecond = frames / seconds};
+}
+
+// Goal: at most 25% of one core on each of these screens, in both orientations, however the family got there. A
+// playing video is reported beside them.
+void CpuOnStillScreens(benchmark::State& state) {
   for (auto _ : state) {
-    for (const StillScreen& screen : kStillScreens) {
-      BenchApp family;
-      family.SignIn({.children = {{.subject = screen.subject}}});
-      family.EditStorage([] { Prefs().SetInt(TutorialManager::kStepKey, TutorialManager::kStepCount); });
-      Program app("brenzo-drive", family.Arguments() << "--real-time", {"QT_QPA_PLATFORM=xcb"},
-                  "until HomePanel/LearningButton\n");
-      app.Answer();
-      // The busy overlay goes once the recommendations have arrived.
-      app.Drive(QString("wait %1").arg(kSettleSeconds));
-      for (const QString& step : screen.steps) app.Drive(step);
-      app.Drive(QString("wait %1").arg(kSettleSeconds));
-      QElapsedTimer clock;
-      clock.start();
-      const double cpuBefore = app.CpuSeconds();
-      const int frames = app.Drive(QString("frames %1").arg(kMeasuredSeconds))["frames"].toInt();
-      const double cpu = app.CpuSeconds() - cpuBefore;
-      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      state.counters[screen.name + "_percent"] = cpu / seconds * 100;
-      if (screen.name == "home") {
-        state.counters["home_fps"] = frames / seconds;
-        state.counters["home_cpu_ms_a_frame"] = frames > 0 ? cpu / frames * 1000 : 0;
+    for (const bool portrait : {true, false}) {
+      const std::string orientation = portrait ? "" : "_landscape";
+      for (const StillScreen& screen : kStillScreens) {
+        const StillShare share = StillShareOf(screen, portrait);
+        state.counters[screen.name + orientation + "_percent"] = share.percent;
+        if (screen.name == "home" && portrait) {
+          state.counters["home_fps"] = share.framesPerSecond;
+          state.counters["home_cpu_ms_a_frame"] =
+              share.framesPerSecond > 0 ? share.percent * 10 / share.framesPerSecond : 0;
+        }
       }
     }
   }
