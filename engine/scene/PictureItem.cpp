@@ -32,7 +32,7 @@ void PictureItem::SetImage(const QImage& image) {
 }
 
 PictureLook PictureItem::Look() const {
-  return {_source, _image, _tint, static_cast<Picture::Fill>(_fill), _radius, _focalPoint};
+  return {_source, _image, _tint, _shade, static_cast<Picture::Fill>(_fill), _radius, _focalPoint};
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

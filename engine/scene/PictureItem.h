@@ -7,7 +7,7 @@
 namespace brenzo {
 
 // The item behind the kit's Picture. It draws at the size that it has on screen, and only while it shows; tint,
-// slicing and round corners need no shader, so they look the same on every renderer. One that is not `smooth` is
+// shade, slicing and round corners need no shader, so they look the same on every renderer. One that is not `smooth` is
 // copied pixel for pixel, which is cheaper where it is neither turned nor scaled.
 class PictureItem : public QQuickItem {
   Q_OBJECT
@@ -15,6 +15,7 @@ class PictureItem : public QQuickItem {
   Q_PROPERTY(QImage image READ Image WRITE SetImage NOTIFY contentChanged)
   Q_PROPERTY(QSizeF naturalSize READ NaturalSize NOTIFY contentChanged)
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+  Q_PROPERTY(QColor shade MEMBER _shade NOTIFY lookChanged)
   Q_PROPERTY(int fill MEMBER _fill NOTIFY lookChanged)
   Q_PROPERTY(double radius MEMBER _radius NOTIFY lookChanged)
   Q_PROPERTY(QPointF focalPoint MEMBER _focalPoint NOTIFY lookChanged)
@@ -42,6 +43,7 @@ class PictureItem : public QQuickItem {
   QString _source;
   QImage _image;
   QColor _tint = Qt::white;
+  QColor _shade = Qt::transparent;
   int _fill = 0;
   double _radius = 0;
   QPointF _focalPoint = Node::kCentre;

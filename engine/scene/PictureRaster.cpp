@@ -111,6 +111,22 @@ void Tint(QImage& image, const QColor& tint) {
   }
 }
 
+// A veil of `shade` over each pixel, as much as the pixel covers: drawn over a screen under the same veil, the picture
+// looks as if the veil lay over both.
+void Shade(QImage& image, const QColor& shade) {
+  const QRgb veil = qPremultiply(shade.rgba());
+  const int keep = 255 - qAlpha(veil);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (QRgb* pixel = line; pixel != line + image.width(); ++pixel) {
+      const int alpha = qAlpha(*pixel);
+      const auto mix = [&](int own, int over) { return (own * keep + over * alpha + 127) / 255; };
+      *pixel = qRgba(mix(qRed(*pixel), qRed(veil)), mix(qGreen(*pixel), qGreen(veil)), mix(qBlue(*pixel), qBlue(veil)),
+                     alpha);
+    }
+  }
+}
+
 QImage RoundCorners(const QImage& image, double radius) {
   QImage result = Blank(image.size());
   QPainterPath outline;
@@ -125,6 +141,7 @@ QImage Draw(const PictureLook& look, QSize pixels, double pixelsPerUnit) {
   QImage image =
       look.fill == Picture::Fill::Sliced ? DrawSliced(look, pixels, pixelsPerUnit) : DrawScaled(look, pixels);
   if (look.tint != Qt::white) Tint(image, look.tint);
+  if (look.shade.alpha() > 0) Shade(image, look.shade);
   if (look.radius > 0) return RoundCorners(image, look.radius * pixelsPerUnit);
   // The renderer skips whatever lies below a picture that it knows to be opaque.
   if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
@@ -148,9 +165,9 @@ QImage Rasterise(const PictureLook& look, QSizeF size, double pixelsPerUnit) {
   const QSize pixels = (size * pixelsPerUnit).toSize();
   if (!look.image.isNull()) return Draw(look, pixels, pixelsPerUnit);
 
-  const QString key = look.source + QString::asprintf(" %dx%d %x %d %g %g,%g", pixels.width(), pixels.height(),
-                                                      look.tint.rgba(), static_cast<int>(look.fill), look.radius,
-                                                      look.focalPoint.x(), look.focalPoint.y());
+  const QString key = look.source + QString::asprintf(" %dx%d %x %x %d %g %g,%g", pixels.width(), pixels.height(),
+                                                      look.tint.rgba(), look.shade.rgba(), static_cast<int>(look.fill),
+                                                      look.radius, look.focalPoint.x(), look.focalPoint.y());
   if (const QImage* cached = cache.object(key)) return *cached;
   const QImage image = Draw(look, pixels, pixelsPerUnit);
   if (image.sizeInBytes() <= kLargestCachedBytes) cache.insert(key, new QImage(image), image.sizeInBytes());

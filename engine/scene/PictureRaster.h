@@ -14,6 +14,8 @@ struct PictureLook {
   // Drawn instead of the source unless it is null.
   QImage image;
   QColor tint = Qt::white;
+  // Laid over the picture's own pixels and no others, as a translucent veil over the screen would lie on them.
+  QColor shade = Qt::transparent;
   Picture::Fill fill = Picture::Fill::Fit;
   double radius = 0;
   QPointF focalPoint = Node::kCentre;

@@ -33,6 +33,7 @@ Item {
                 height: width
                 source: effect.material
                 opacity: Math.sin(Math.PI * age)
+                shade: particles.veiled ? particles.parent.veilAt(effect, x + width / 2, y + height / 2) : "transparent"
             }
         }
     }
@@ -41,6 +42,8 @@ Item {
 
     // C++ moves it from 0 to 1, over and over.
     property real phase: 0
+    // The screen that it moves on may lay a veil over it, but where its `veilAt` (item, x, y) says not.
+    readonly property bool veiled: parent.veiled === true
 
     objectName: "Particles"
     anchors.fill: parent

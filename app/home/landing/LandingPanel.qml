@@ -17,10 +17,24 @@ Item {
                                          && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
+    // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
+    // picture is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in
+    // the veil's hole, which the tutorial keeps here.
+    readonly property bool veilsTour: tutoring && GraphicsInfo.api !== GraphicsInfo.Software
+    property rect tourHole
     // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
     // The lists are made clear rather than hidden, as the videos lever tells by its list's visibility whether it has
     // come.
     property bool covered: false
+
+    // The tutorial's veil on a picture that moves over the still one, if the point (x, y) of `item` lies under it.
+    function veilAt(item, x, y) {
+        if (!veilsTour) return "transparent"
+        const point = item.mapToItem(landing, x, y)
+        const inHole = point.x >= tourHole.x && point.x < tourHole.x + tourHole.width
+                       && point.y >= tourHole.y && point.y < tourHole.y + tourHole.height
+        return inHole ? "transparent" : Theme.scrim
+    }
 
     anchors.fill: parent
 
@@ -88,9 +102,9 @@ Item {
                         anchors.fill: parent
 
                         // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
-                        // and while it rests it is drawn here instead, or over the mascot in a wide window.
+                        // and while it rests it is drawn here instead, or over the mascot in a wide window. The
+                        // tutorial takes the mascot away.
                         Repeater {
-                            parent: Theme.portrait ? stillFront : content
                             model: [videoLever, gameLever]
 
                             ShaderEffectSource {
@@ -98,6 +112,7 @@ Item {
                                 // The holder's shadow reaches below the lever.
                                 readonly property real margin: Theme.gap
 
+                                parent: Theme.portrait || landing.veilsTour ? stillFront : content
                                 x: modelData.x - margin
                                 y: modelData.y - margin
                                 width: modelData.width + 2 * margin
@@ -114,12 +129,24 @@ Item {
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
+                TourVeil {
+                    x: -still.x
+                    y: -still.y
+                    width: landing.width
+                    height: landing.height
+                    visible: landing.veilsTour
+                    hole: landing.tourHole
+                }
             }
 
             // What moves by itself lies over the still picture, each piece where its button puts it.
             Item {
                 objectName: "ParticlesHolder"
                 anchors { fill: mascot; margins: -2 * Theme.margin; bottomMargin: Theme.margin }
+
+                // For the pictures that move in it.
+                readonly property bool veiled: landing.veilsTour
+                function veilAt(item, x, y) { return landing.veilAt(item, x, y) }
             }
             Item {
                 x: buttons.x + learning.x + learning.frame.x
@@ -127,8 +154,8 @@ Item {
                 width: learning.frame.width
                 height: learning.frame.height
 
-                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
-                Picture { anchors.fill: parent; source: "Home/learning" }
+                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays"; shade: landing.veilAt(this, width / 2, height / 2) }
+                Picture { anchors.fill: parent; source: "Home/learning"; shade: landing.veilAt(this, width / 2, height / 2) }
             }
             Item {
                 x: buttons.x + play.x + play.frame.x
@@ -136,7 +163,7 @@ Item {
                 width: play.frame.width
                 height: play.frame.height
 
-                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
+                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star"; shade: landing.veilAt(this, width / 2, height / 2) }
             }
             Item {
                 id: mascot
@@ -149,9 +176,10 @@ Item {
                 height: width
             }
 
-            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own.
+            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own, but for the
+            // tutorial, which takes the mascot away.
             Rectangle {
-                parent: Theme.portrait ? stillFront : content
+                parent: Theme.portrait || landing.veilsTour ? stillFront : content
                 objectName: "LoggedInPill"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
                 visible: account.text !== ""

@@ -6,10 +6,11 @@ Item {
     id: tutorial
 
     // The hole's edges, kept on screen.
-    readonly property int holeLeft: within(hole.x, width)
-    readonly property int holeRight: within(hole.x + hole.width, width)
-    readonly property int holeTop: within(hole.y, height)
-    readonly property int holeBottom: within(hole.y + hole.height, height)
+    readonly property int holeLeft: within(cutOut.x, width)
+    readonly property int holeRight: within(cutOut.x + cutOut.width, width)
+    readonly property int holeTop: within(cutOut.y, height)
+    readonly property int holeBottom: within(cutOut.y + cutOut.height, height)
+    readonly property rect hole: Qt.rect(holeLeft, holeTop, holeRight - holeLeft, holeBottom - holeTop)
 
     function within(value, limit) {
         return Math.max(Theme.smallGap, Math.min(limit - Theme.smallGap, value))
@@ -20,24 +21,17 @@ Item {
     visible: false
     onVisibleChanged: parent.tutoring = visible
 
+    Binding { target: tutorial.parent; property: "tourHole"; value: tutorial.hole }
+
     Blocker {}
     Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 364 : 284 }
-    Item { id: hole; objectName: "Maskcutout" }
+    Item { id: cutOut; objectName: "Maskcutout" }
 
-    Rectangle { width: parent.width; height: tutorial.holeTop; color: Theme.scrim }
-    Rectangle { y: tutorial.holeBottom; width: parent.width; height: parent.height - y; color: Theme.scrim }
-    Rectangle { y: tutorial.holeTop; width: tutorial.holeLeft; height: tutorial.holeBottom - y; color: Theme.scrim }
-    Rectangle { x: tutorial.holeRight; y: tutorial.holeTop; width: parent.width - x; height: tutorial.holeBottom - y; color: Theme.scrim }
-    // Its border hides the hole's square corners.
-    Rectangle {
-        x: tutorial.holeLeft - 2 * Theme.line
-        y: tutorial.holeTop - 2 * Theme.line
-        width: tutorial.holeRight - tutorial.holeLeft + 4 * Theme.line
-        height: tutorial.holeBottom - tutorial.holeTop + 4 * Theme.line
-        visible: tutorial.holeBottom > tutorial.holeTop
-        radius: Theme.gap
-        color: "transparent"
-        border { color: Theme.sun; width: 3 * Theme.line }
+    // The landing panel draws the veil with its still scenery where it can, and veils what moves over that.
+    TourVeil {
+        anchors.fill: parent
+        visible: !tutorial.parent.veilsTour
+        hole: tutorial.hole
     }
 
     Item {

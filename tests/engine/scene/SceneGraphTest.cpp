@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include "engine/scene/PictureRaster.h"
 #include "tests/support/scene/SceneTest.h"
 
@@ -85,6 +87,38 @@ TEST(Pictures, LeaveOutTheirClearMarginsButAPixelForSmoothEdges) {
   EXPECT_EQ(DrawnPart(clear), QRect());
   EXPECT_EQ(DrawnPart(dot), QRect(2, 3, 3, 3));
   EXPECT_EQ(DrawnPart(corners), QRect(0, 0, 10, 10));
+}
+
+// A shaded picture drawn over a screen under the same veil looks as if the veil lay over both, wherever the picture
+// covers the screen wholly, in part or not at all.
+TEST(Pictures, ShadedLookAsIfUnderTheVeilOfTheScreenBelow) {
+  const QColor veil("#B32A1C40");
+  QImage art(4, 1, QImage::Format_ARGB32_Premultiplied);
+  for (const auto& [x, colour] : {std::pair{0, QColor(255, 201, 60)},
+                                  {1, QColor(95, 203, 122, 128)},
+                                  {2, QColor(255, 255, 255, 20)},
+                                  {3, QColor(Qt::transparent)}}) {
+    art.setPixelColor(x, 0, colour);
+  }
+  const QImage shaded = Rasterise({.image = art, .shade = veil, .fill = Picture::Fill::Stretch}, art.size(), 1);
+  const auto over = [](QImage below, const QImage& above) {
+    QPainter painter(&below);
+    painter.drawImage(0, 0, above);
+    return below;
+  };
+  QImage screen(art.size(), QImage::Format_RGB32);
+  screen.fill(QColor(40, 160, 220));
+  QImage veiling(art.size(), QImage::Format_ARGB32_Premultiplied);
+  veiling.fill(veil);
+  const QImage expected = over(over(screen, art), veiling);
+  const QImage drawn = over(over(screen, veiling), shaded);
+  for (int x = 0; x < art.width(); ++x) {
+    const QColor want = expected.pixelColor(x, 0);
+    const QColor got = drawn.pixelColor(x, 0);
+    EXPECT_NEAR(got.red(), want.red(), 2) << x;
+    EXPECT_NEAR(got.green(), want.green(), 2) << x;
+    EXPECT_NEAR(got.blue(), want.blue(), 2) << x;
+  }
 }
 
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {

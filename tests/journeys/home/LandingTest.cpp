@@ -123,6 +123,52 @@ TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsAndLeversOnIt) {
   });
 }
 
+// The tour's veil lies over the whole home screen and over what moves on it, but for the hole of its step, on every
+// renderer and in both orientations.
+TEST_F(HomeJourney, TheTourVeilsTheHomeScreenButTheHoleOfItsStep) {
+  server.Fail("/files/videos/*", 404);
+  SignIn({.children = {{}}});
+  const auto reach = [this] {
+    EditStorage([] { Prefs().DeleteKey("TutIndex"); });
+    Launch();
+    ui.WaitFor("TutPanel", 40);
+    ui.Wait(0.4);
+  };
+  const auto veiled = [](const QColor& colour) {
+    const QColor veil("#B32A1C40");
+    const auto mix = [&](int own, int over) { return own + (over - own) * veil.alphaF(); };
+    return QColor::fromRgbF(mix(colour.red(), veil.red()) / 255, mix(colour.green(), veil.green()) / 255,
+                            mix(colour.blue(), veil.blue()) / 255);
+  };
+  InEveryShape(reach, [&](bool) {
+    const auto expectAt = [this](const QString& path, QPointF fraction, const QColor& expected) {
+      const QTemporaryDir folder;
+      ui.Shot(folder.filePath("tour.png"));
+      const QRectF box = ui.Area(path);
+      const QColor drawn =
+          QImage(folder.filePath("tour.png"))
+              .pixelColor(
+                  QPointF(box.left() + box.width() * fraction.x(), box.top() + box.height() * fraction.y()).toPoint());
+      EXPECT_NEAR(drawn.red(), expected.red(), 3) << path.toStdString();
+      EXPECT_NEAR(drawn.green(), expected.green(), 3) << path.toStdString();
+      EXPECT_NEAR(drawn.blue(), expected.blue(), 3) << path.toStdString();
+    };
+    if (Prefs().GetInt("TutIndex") == 0) {
+      expectAt("LearningButton", {0.06, 0.5}, veiled("#FFC93C"));
+      expectAt("GameButton", {0.12, 0.87}, veiled("#5CC0F5"));
+      // Just before the words.
+      const QRectF pill = ui.Area("LoggedInPill");
+      expectAt("LoggedInPill", {(ui.Area("LoggedInText").left() - 3 - pill.left()) / pill.width(), 0.5},
+               veiled("#FFF6E5"));
+      for (int step = 0; step < 4; ++step) ui.Tap("TutPanel/NextButton");
+      ui.Wait(0.4);
+    }
+    // The hole lies over the learning button now.
+    expectAt("LearningButton", {0.06, 0.5}, "#FFC93C");
+    expectAt("PlayButton", {0.06, 0.5}, veiled("#5FCB7A"));
+  });
+}
+
 // Where a lever and the mascot overlap, the lever takes the tap, even while it rests and is drawn with the scenery.
 TEST_F(HomeJourney, ALeverTakesTheTapWhereItOverlapsTheMascot) {
   LaunchToHome();
