@@ -139,10 +139,13 @@ StillShare StillShareOf(const StillScreen& screen, bool portrait) {
 // Goal: at most 25% of one core on each of these screens, in both orientations, however the family got there. A
 // playing video is reported beside them.
 void CpuOnStillScreens(benchmark::State& state) {
+  // BRENZO_STILL_SCREENS, such as "home,home_tour", measures only those.
+  const QStringList chosen = qEnvironmentVariable("BRENZO_STILL_SCREENS").split(',', Qt::SkipEmptyParts);
   for (auto _ : state) {
     for (const bool portrait : {true, false}) {
       const std::string orientation = portrait ? "" : "_landscape";
       for (const StillScreen& screen : kStillScreens) {
+        if (!chosen.isEmpty() && !chosen.contains(QString::fromStdString(screen.name))) continue;
         const StillShare share = StillShareOf(screen, portrait);
         state.counters[screen.name + orientation + "_percent"] = share.percent;
         if (screen.name == "home" && portrait) {
