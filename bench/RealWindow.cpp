@@ -87,6 +87,14 @@ const StillScreen kStillScreens[] = {
     {"map", "math", {"tap HomePanel/PlayButton", "until LevelMap/Level1"}},
     {"get_started", "math", {}, Family::New, "GetStarted/ContinueButton"},
     {"name_page", "math", {}, Family::Unnamed, "AvatarSelection/NameField"},
+    // Its caret blinks.
+    {"email_page",
+     "math",
+     {"tap GetStarted/ContinueButton", "until Grade2", "tap Grade2", "tap PickGrade/ContinueButton",
+      "until Interest101", "tap Interest101", "tap Interest/ContinueButton", "until Subject-prog", "tap Subject-prog",
+      "tap Subjects/ContinueButton", "until SignUpEmail/EmailField"},
+     Family::New,
+     "GetStarted/ContinueButton"},
     {"home_tour", "math", {"until TutPanel"}, Family::Untoured},
     {"coding_tutorial_hand", "prog", {"tap HomePanel/LearningButton", "until TutorialHand"}},
     // Guide the robot, 10 s long.

@@ -15,6 +15,9 @@ Page {
     readonly property real bannerHeight: Theme.control + 2 * Theme.gap
 
     visible: false
+    // Its scenery covers it and the screens below it.
+    color: "transparent"
+    hidesBelow: true
 
     Column {
         id: intro
