@@ -45,6 +45,43 @@ Scene {
         height: width
         source: "Tracing/butterfly"
     }
+    // A butterfly flies behind what the mascot says and the album buttons, which stand still in the still picture:
+    // where its box crosses one of them, a picture of that, drawn once, is shown over it, cut to whole pixels as the
+    // still picture is. The software renderer shows no such picture.
+    component Cover: Item {
+        required property Item butterfly
+        property Item piece: null
+        // Where the piece lies in the menu, and how far its shadow reaches beyond it.
+        property point place
+        property real margin: 0
+        readonly property real pixelsPerUnit: Theme.pixelsPerUnit
+        // A turned butterfly reaches beyond its box.
+        readonly property real reach: butterfly.width * 0.2
+        readonly property real fromX: pixelsOut(Math.max(place.x - margin, butterfly.x - reach), Math.floor)
+        readonly property real fromY: pixelsOut(Math.max(place.y - margin, butterfly.y - reach), Math.floor)
+        readonly property real toX: piece ? pixelsOut(Math.min(place.x + piece.width + margin, butterfly.x + butterfly.width + reach), Math.ceil) : 0
+        readonly property real toY: piece ? pixelsOut(Math.min(place.y + piece.height + margin, butterfly.y + butterfly.height + reach), Math.ceil) : 0
+
+        function pixelsOut(units, round) { return round(units * pixelsPerUnit) / pixelsPerUnit }
+
+        x: fromX
+        y: fromY
+        width: Math.max(0, toX - fromX)
+        height: Math.max(0, toY - fromY)
+        visible: GraphicsInfo.api !== GraphicsInfo.Software && piece !== null && !piece.held && width > 0 && height > 0
+        clip: true
+
+        ShaderEffectSource {
+            x: place.x - margin - parent.x
+            y: place.y - margin - parent.y
+            width: piece ? piece.width + 2 * margin : 0
+            height: piece ? piece.height + 2 * margin : 0
+            sourceItem: piece
+            sourceRect: Qt.rect(-margin, -margin, width, height)
+            textureSize: Qt.size(width * pixelsPerUnit, height * pixelsPerUnit)
+            smooth: false
+        }
+    }
 
     objectName: "MainMenu"
     // The still picture below draws the scenery.
@@ -78,16 +115,39 @@ Scene {
             }
         }
         Row {
+            id: albums
             anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : 400; verticalCenterOffset: portrait ? 470 : 110 }
             spacing: Theme.margin
 
-            Item { objectName: "LeftAnchor"; width: letters.width; height: letters.height }
-            Item { objectName: "RightAnchor"; width: letters.width; height: letters.height }
+            Item { id: leftAnchor; objectName: "LeftAnchor"; width: letters.width; height: letters.height }
+            Item { id: rightAnchor; objectName: "RightAnchor"; width: letters.width; height: letters.height }
         }
     }
 
-    Butterfly { objectName: "Wanderer" }
-    Butterfly { objectName: "Butterfly"; rotation: 20 }
+    Butterfly { id: wanderer; objectName: "Wanderer" }
+    Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20 }
+    Repeater {
+        model: [wanderer, flutter]
+
+        Item {
+            required property Item modelData
+            readonly property var albumOf: anchor => anchor.children.length > 0 ? anchor.children[0] : null
+
+            Cover { butterfly: modelData; piece: bubble; place: Qt.point(corner.x, corner.y) }
+            Cover {
+                butterfly: modelData
+                piece: albumOf(leftAnchor)
+                place: Qt.point(albums.x + leftAnchor.x, albums.y + leftAnchor.y)
+                margin: Theme.gap
+            }
+            Cover {
+                butterfly: modelData
+                piece: albumOf(rightAnchor)
+                place: Qt.point(albums.x + rightAnchor.x, albums.y + rightAnchor.y)
+                margin: Theme.gap
+            }
+        }
+    }
     // The rays reach under what the mascot says, which hides them there, and so they are drawn only below.
     Item {
         id: belowBubble

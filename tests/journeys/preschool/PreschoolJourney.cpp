@@ -1,4 +1,6 @@
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
@@ -119,6 +121,43 @@ TEST_F(PreschoolJourney, OnlyTheMenusOwnMotionMovesAndThatAtTheAmbientPace) {
   const double back = rays.Rotation();
   ui.Wait(0.5);
   EXPECT_NE(rays.Rotation(), back);
+}
+
+// The butterflies fly behind what the mascot says and behind the album buttons, whose pictures lie over them there.
+TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
+  EnterByLearningButton();
+  ui.Wait(1);
+  if (qgetenv("QT_QUICK_BACKEND") == "software") {
+    GTEST_SKIP() << "the software renderer draws what moves over what stands still";
+  }
+  const auto shot = [this] {
+    const QTemporaryDir folder;
+    ui.Shot(folder.filePath("menu.png"));
+    return QImage(folder.filePath("menu.png")).convertToFormat(QImage::Format_RGB32);
+  };
+  const Node butterfly = ui.Find("MainMenu/Wanderer");
+  for (const QString piece : {"MainMenu/Heading", "LettersButton"}) {
+    const QRect box = ui.Area(piece).toRect();
+    const QImage bare = shot();
+    // Over its middle; it flies on a little before the picture is taken.
+    const QRectF wings = ui.Area("MainMenu/Wanderer");
+    const double unitsPerPixel = butterfly.Get("width").toDouble() / wings.width();
+    butterfly.Set("x", butterfly.Get("x").toDouble() + (box.center().x() - wings.center().x()) * unitsPerPixel);
+    butterfly.Set("y", butterfly.Get("y").toDouble() + (box.center().y() - wings.center().y()) * unitsPerPixel);
+    const QImage crossed = shot();
+    int shows = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QRgb was = bare.pixel(x, y);
+        const QRgb is = crossed.pixel(x, y);
+        const int change = std::max(
+            {std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), std::abs(qBlue(was) - qBlue(is))});
+        // Edges may be smoothed a little differently.
+        if (change > 80) ++shows;
+      }
+    }
+    EXPECT_EQ(shows, 0) << piece.toStdString();
+  }
 }
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
