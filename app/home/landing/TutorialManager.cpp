@@ -102,13 +102,13 @@ void TutorialManager::ShowStep() {
   _landing.CloseContent();
   Root().Show();
   PlaceMascot(Find("MascotNewPos"));
-  const bool inSight = IsInSight();
   if (auto* mascots = Mascots::Instance()) {
     mascots->SetMascot(Mascots::kTutor);
-    // Out of sight the tutor does not perform its pose, which would take every frame while nobody sees it.
-    if (inSight) mascots->SetCharecterState(step.pose);
+    mascots->SetCharecterState(step.pose);
   }
-  if (inSight) HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
+  if (IsInSight()) {
+    HomeGameScreen::SentEvents(EventName::HomeScreen_tap_tutorial, {{"homescreen_tut_index", _tutIndex}});
+  }
 
   MoveCutOut();
   const Place& place = Session().isPortraitMode ? step.portrait : step.landscape;

@@ -104,8 +104,8 @@ TEST_F(AccountsJourney, TheEmailPageSaysWhatIsMissingAndKeepsWhatWasTyped) {
 }
 
 // The name entry covers the home screen, whose endless motion stands still beneath it until the child has a name. The
-// tour's first step lies there too, and its tutor idles rather than explain to nobody.
-TEST_F(AccountsJourney, TheHomeScreenAndItsTourStandStillUnderTheNameEntry) {
+// tour's first step begins there all the same, with its tutor explaining.
+TEST_F(AccountsJourney, TheHomeScreenStandsStillUnderTheNameEntryWhereTheTourBegins) {
   Launch();
   ChooseInOnboarding(ui, 3, "math");
   RegisterInOnboarding(ui, kEmail);
@@ -115,7 +115,7 @@ TEST_F(AccountsJourney, TheHomeScreenAndItsTourStandStillUnderTheNameEntry) {
   ui.WaitFor("TutPanel/TutPopUp");
   ui.Wait(1);
   EXPECT_EQ(rays.Rotation(), covered);
-  EXPECT_EQ(Mascots::Instance()->CurrentSelectedMascot()->CurrentState(), MascotAnimation::Idle);
+  EXPECT_EQ(Mascots::Instance()->CurrentSelectedMascot()->CurrentState(), MascotAnimation::Explaining);
 
   EnterFirstPlayer(ui, "Leo");
   ReachHome(ui);
