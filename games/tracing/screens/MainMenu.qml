@@ -47,7 +47,7 @@ Scene {
     }
     // A butterfly flies behind what the mascot says and the album buttons, which stand still in the still picture:
     // where its box crosses one of them, a picture of that, drawn once, is shown over it, cut to whole pixels as the
-    // still picture is. The software renderer shows no such picture.
+    // still picture is.
     component Cover: Item {
         required property Item butterfly
         property Item piece: null
@@ -68,7 +68,9 @@ Scene {
         y: fromY
         width: Math.max(0, toX - fromX)
         height: Math.max(0, toY - fromY)
-        visible: GraphicsInfo.api !== GraphicsInfo.Software && piece !== null && !piece.held && width > 0 && height > 0
+        // A button that is pressed or squashed looks otherwise for a moment.
+        visible: GraphicsInfo.api !== GraphicsInfo.Software && piece !== null && !piece.held && piece.scale === 1
+                 && width > 0 && height > 0
         clip: true
 
         ShaderEffectSource {
@@ -83,6 +85,8 @@ Scene {
         }
     }
 
+    id: menu
+
     objectName: "MainMenu"
     // The still picture below draws the scenery.
     scenery: ""
@@ -90,14 +94,16 @@ Scene {
     hasWayBack: false
 
     // The mascot's corner: what it says on top, and the mascot on its rays below.
+    readonly property Item flightPlace: GraphicsInfo.api === GraphicsInfo.Software ? meadow.parent : menu
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
 
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
     // the butterflies, the rays and the mascot move over it.
     StillLayer {
-        Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
+        Picture { id: meadow; anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
         // Its shadow and tail are drawn over the rays, below.
         Item {
+            z: 1
             x: corner.x
             y: corner.y
             width: corner.width
@@ -116,6 +122,7 @@ Scene {
         }
         Row {
             id: albums
+            z: 1
             anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : 400; verticalCenterOffset: portrait ? 470 : 110 }
             spacing: Theme.margin
 
@@ -124,8 +131,9 @@ Scene {
         }
     }
 
-    Butterfly { id: wanderer; objectName: "Wanderer" }
-    Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20 }
+    // The software renderer draws no still picture, and draws the butterflies in the scenery's place, over the meadow.
+    Butterfly { id: wanderer; objectName: "Wanderer"; parent: menu.flightPlace }
+    Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20; parent: menu.flightPlace }
     Repeater {
         model: [wanderer, flutter]
 

@@ -127,9 +127,6 @@ TEST_F(PreschoolJourney, OnlyTheMenusOwnMotionMovesAndThatAtTheAmbientPace) {
 TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
   EnterByLearningButton();
   ui.Wait(1);
-  if (qgetenv("QT_QUICK_BACKEND") == "software") {
-    GTEST_SKIP() << "the software renderer draws what moves over what stands still";
-  }
   const auto shot = [this] {
     const QTemporaryDir folder;
     ui.Shot(folder.filePath("menu.png"));
