@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QJsonArray>
 
 #include "app/home/BrenzoHomeGameScreen.h"
@@ -20,6 +22,16 @@ class HomeJourney : public Journey {
     return device.LastEvent(event).value().Parameter(name).value_or("(none)");
   }
   void PassGate() { ui.Drag("ParentCheckPanel/Slider", {{0.08, 0.5}, {0.4, 0.5}, {0.7, 0.5}, {0.99, 0.5}}); }
+  // A family with one child, at home in each orientation and window size.
+  void AtHomeInEveryShape(const std::function<void(bool portrait)>& check) {
+    SignIn({.children = {{}}});
+    InEveryShape(
+        [this] {
+          Launch();
+          ReachHome(ui);
+        },
+        check);
+  }
   void ScrollToEnd(const QString& area) {
     for (int i = 0; i < 3; ++i) ui.Drag(area, {{0.5, 0.9}, {0.5, 0.8}, {0.5, 0.5}, {0.5, 0.1}});
     ui.Wait(1);

@@ -1,5 +1,3 @@
-#include <QImage>
-#include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
@@ -21,12 +19,7 @@ namespace {
 
 // The pill keeps clear of the window's lower edge in both orientations, and on a larger screen.
 TEST_F(HomeJourney, TheLoggedInPillKeepsClearOfTheEdge) {
-  SignIn({.children = {{}}});
-  const auto reach = [this] {
-    Launch();
-    ReachHome(ui);
-  };
-  InEveryShape(reach, [this](bool) {
+  AtHomeInEveryShape([this](bool) {
     const QRectF pill = ui.Area("LoggedInPill");
     const QRectF window = ui.WindowArea();
     EXPECT_TRUE(window.contains(pill));
@@ -100,26 +93,13 @@ TEST_F(HomeJourney, TheScenerysMotionStandsStillUnderTheGateAndGoesOnAfterIt) {
 // The scenery, the buttons and the resting levers on it are drawn into pictures of their own, which every renderer
 // must show, in both orientations.
 TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsAndLeversOnIt) {
-  SignIn({.children = {{}}});
-  const auto reach = [this] {
-    Launch();
-    ReachHome(ui);
-  };
-  InEveryShape(reach, [this](bool) {
-    const QTemporaryDir folder;
-    ui.Shot(folder.filePath("home.png"));
-    const QImage shot(folder.filePath("home.png"));
-    const auto colourAt = [&](const QString& path, QPointF fraction) {
-      const QRectF box = ui.Area(path);
-      return shot.pixelColor(
-          QPointF(box.left() + box.width() * fraction.x(), box.top() + box.height() * fraction.y()).toPoint());
-    };
+  AtHomeInEveryShape([this](bool) {
     // Beside the picture, above the edge.
-    EXPECT_EQ(colourAt("LearningButton", {0.06, 0.5}), QColor("#FFC93C"));
-    EXPECT_EQ(colourAt("PlayButton", {0.06, 0.5}), QColor("#5FCB7A"));
+    EXPECT_EQ(ui.ColourAt("LearningButton", {0.06, 0.5}), QColor("#FFC93C"));
+    EXPECT_EQ(ui.ColourAt("PlayButton", {0.06, 0.5}), QColor("#5FCB7A"));
     // Beside the word on the base.
-    EXPECT_EQ(colourAt("VideoButton", {0.12, 0.87}), QColor("#FF8A65"));
-    EXPECT_EQ(colourAt("GameButton", {0.12, 0.87}), QColor("#5CC0F5"));
+    EXPECT_EQ(ui.ColourAt("VideoButton", {0.12, 0.87}), QColor("#FF8A65"));
+    EXPECT_EQ(ui.ColourAt("GameButton", {0.12, 0.87}), QColor("#5CC0F5"));
   });
 }
 
@@ -142,13 +122,7 @@ TEST_F(HomeJourney, TheTourVeilsTheHomeScreenButTheHoleOfItsStep) {
   };
   InEveryShape(reach, [&](bool) {
     const auto expectAt = [this](const QString& path, QPointF fraction, const QColor& expected) {
-      const QTemporaryDir folder;
-      ui.Shot(folder.filePath("tour.png"));
-      const QRectF box = ui.Area(path);
-      const QColor drawn =
-          QImage(folder.filePath("tour.png"))
-              .pixelColor(
-                  QPointF(box.left() + box.width() * fraction.x(), box.top() + box.height() * fraction.y()).toPoint());
+      const QColor drawn = ui.ColourAt(path, fraction);
       EXPECT_NEAR(drawn.red(), expected.red(), 3) << path.toStdString();
       EXPECT_NEAR(drawn.green(), expected.green(), 3) << path.toStdString();
       EXPECT_NEAR(drawn.blue(), expected.blue(), 3) << path.toStdString();
@@ -183,12 +157,8 @@ TEST_F(HomeJourney, TheUsedLeverLeavesInFrontOfItsListsBackground) {
   LaunchToHome();
   ui.Tap("GameButton");
   ui.WaitFor("GameBg");
-  const QTemporaryDir folder;
-  ui.Shot(folder.filePath("leaving.png"));
-  const QRectF base = ui.Area("GameButton");
   // The holder's face, above its label.
-  const QPoint face = QPointF(base.center().x(), base.bottom() - base.height() * 0.2).toPoint();
-  EXPECT_EQ(QImage(folder.filePath("leaving.png")).pixelColor(face), QColor("#5CC0F5"));
+  EXPECT_EQ(ui.ColourAt("GameButton", {0.5, 0.8}), QColor("#5CC0F5"));
 }
 
 TEST_F(HomeJourney, TheGamesLeverOpensGamesThatLeadToTheStoreOnlyPastTheGate) {

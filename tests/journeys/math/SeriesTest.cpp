@@ -21,9 +21,7 @@ TEST_F(MathJourney, NothingButSkyShowsBesideTheWayOut) {
     ui.Wait(1);
   };
   InEveryShape(reach, [this, kSkyHues, kWhiteSaturation](bool) {
-    const QTemporaryDir folder;
-    ui.Shot(folder.filePath("question.png"));
-    const QImage shot(folder.filePath("question.png"));
+    const QImage shot = ui.Picture();
     const QRect button = ui.Area("InfoPanel/CancelButton").toAlignedRect();
     // The gap is 32 of the 1920 units along the window's long side.
     const int gap = std::max(shot.width(), shot.height()) * 32 / 1920;

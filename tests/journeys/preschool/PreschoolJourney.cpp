@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
@@ -127,21 +126,16 @@ TEST_F(PreschoolJourney, OnlyTheMenusOwnMotionMovesAndThatAtTheAmbientPace) {
 TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
   EnterByLearningButton();
   ui.Wait(1);
-  const auto shot = [this] {
-    const QTemporaryDir folder;
-    ui.Shot(folder.filePath("menu.png"));
-    return QImage(folder.filePath("menu.png")).convertToFormat(QImage::Format_RGB32);
-  };
   const Node butterfly = ui.Find("MainMenu/Wanderer");
   for (const QString piece : {"MainMenu/Heading", "LettersButton"}) {
     const QRect box = ui.Area(piece).toRect();
-    const QImage bare = shot();
+    const QImage bare = ui.Picture();
     // Over its middle; it flies on a little before the picture is taken.
     const QRectF wings = ui.Area("MainMenu/Wanderer");
     const double unitsPerPixel = butterfly.Get("width").toDouble() / wings.width();
     butterfly.Set("x", butterfly.Get("x").toDouble() + (box.center().x() - wings.center().x()) * unitsPerPixel);
     butterfly.Set("y", butterfly.Get("y").toDouble() + (box.center().y() - wings.center().y()) * unitsPerPixel);
-    const QImage crossed = shot();
+    const QImage crossed = ui.Picture();
     int shows = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       for (int x = box.left(); x <= box.right(); ++x) {

@@ -196,7 +196,15 @@ void Driver::ScaleWindow(double factor) {
 }
 
 void Driver::Shot(const QString& pngFile) {
-  if (!Window()->grabWindow().save(pngFile, "PNG")) throw DriverError("cannot write " + pngFile);
+  if (!Picture().save(pngFile, "PNG")) throw DriverError("cannot write " + pngFile);
+}
+
+QImage Driver::Picture() const { return Window()->grabWindow(); }
+
+QColor Driver::ColourAt(const QString& path, QPointF fraction) const {
+  const QRectF box = Area(path);
+  return Picture().pixelColor(
+      QPointF(box.left() + box.width() * fraction.x(), box.top() + box.height() * fraction.y()).toPoint());
 }
 
 }  // namespace brenzo

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
 #include <QRectF>
 
 #include "engine/scene/Controls.h"
@@ -80,6 +82,11 @@ class Driver : public Pacer {
   // Scrolls the areas around the object until it is in view.
   void ScrollTo(const QString& path);
   void Shot(const QString& pngFile);
+  // What the window shows now, pixel for pixel.
+  QImage Picture() const;
+  // The colour that the window shows at a point of the object, given as a fraction of its box from its upper left
+  // corner.
+  QColor ColourAt(const QString& path, QPointF fraction) const;
   // Makes the window `factor` times as wide and as tall, as on a larger screen, and lets the layout follow.
   void ScaleWindow(double factor);
 
