@@ -75,9 +75,32 @@ struct StillScreen {
 const QStringList kVisitToTheGame{"tap HomePanel/PlayButton", "until LevelMap/Level1", "wait 1",
                                   "tap LevelMap/GameParentsButton", "until HomePanel/LearningButton"};
 
+const QStringList kBackHome{"until HomePanel/LearningButton", "wait 1"};
+// A question from the learning button, left at once. The busy overlay fades out over it first.
+const QStringList kLeftQuestion{"tap HomePanel/LearningButton", "until InfoPanel/CancelButton", "wait 2",
+                                "tap InfoPanel/CancelButton"};
+const QStringList kVisitToTheParents{"tap ParentsButton",
+                                     "until ParentCheckPanel/Slider",
+                                     "drag ParentCheckPanel/Slider 0.08 0.5 0.4 0.5 0.7 0.5 0.99 0.5",
+                                     "until ParentScreen/BackButton",
+                                     "wait 2",
+                                     "tap ParentScreen/BackButton"};
+const QStringList kWatchedVideo{"tap VideoButton",
+                                "until VideosList/Video6",
+                                "tap VideosList/Video6",
+                                "until VideoPlayerContent/PauseButton",
+                                "wait 2",
+                                "tap VideoPlayerContent/BackButton",
+                                "until VideosList/BackButton",
+                                "wait 2",
+                                "tap VideosList/BackButton"};
+
 const StillScreen kStillScreens[] = {
     {"home", "math", {}},
     {"home_after_game", "math", kVisitToTheGame},
+    {"home_after_question", "math", kLeftQuestion + kBackHome},
+    {"home_after_parents", "math", kVisitToTheParents + kBackHome},
+    {"home_after_video", "math", kWatchedVideo + kBackHome},
     {"gate", "math", {"tap ParentsButton", "until ParentCheckPanel"}},
     {"preschool", "preschool", {"tap HomePanel/LearningButton", "until MainMenu"}},
     {"preschool_after_game", "preschool",
