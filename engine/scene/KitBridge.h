@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace brenzo {
 
@@ -16,10 +17,18 @@ class KitBridge : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool portrait MEMBER _portrait CONSTANT)
   Q_PROPERTY(int textRevision MEMBER _textRevision NOTIFY textsChanged)
+  Q_PROPERTY(bool drawsPictures READ DrawsPictures CONSTANT)
 
  public:
   explicit KitBridge(bool portrait) : _portrait(portrait) {}
 
+  // The renderer draws items into pictures of their own: layers and shader effect sources. The software renderer,
+  // which the tests draw with, has none, and draws only what changed anyway.
+  // Asked once a window has been made, which reads the backend that the environment asks for.
+  static bool DrawsPictures() {
+    return QQuickWindow::sceneGraphBackend() != QStringLiteral("software") &&
+           QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
+  }
   void SetTexts(std::function<QString(const QString&)> lookUp);
   Q_INVOKABLE QString lookUp(const QString& key) const { return _lookUp ? _lookUp(key) : key; }
   // A modal item that shows over the screen: while one does, the ambient motion under it stands still.

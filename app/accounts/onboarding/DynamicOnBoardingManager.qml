@@ -67,7 +67,7 @@ ScaledCanvas {
                 bottomPadding: Theme.depth
                 rightPadding: leftPadding
                 spacing: Theme.margin
-                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                layer.enabled: Theme.drawsPictures
                 layer.textureSize: Qt.size(width * canvas.pixelsPerUnit, height * canvas.pixelsPerUnit)
             }
         }

@@ -13,14 +13,14 @@ Item {
     // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
     // levers, which are drawn in front of it, and so their pictures lie over it.
     // The software renderer draws only what changed, and shows no such picture.
-    readonly property bool leversAtRest: GraphicsInfo.api !== GraphicsInfo.Software && !leverInUse.visible
+    readonly property bool leversAtRest: Theme.drawsPictures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
     // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
     // picture is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in
     // the veil's hole, which the tutorial keeps here.
-    readonly property bool veilsTour: tutoring && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool veilsTour: tutoring && Theme.drawsPictures
     property rect tourHole
     // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
     // The lists are made clear rather than hidden, as the videos lever tells by its list's visibility whether it has

@@ -71,7 +71,7 @@ Item {
         width: bubble.width + 2 * margin
         height: bubble.height + 2 * margin
         // The software renderer draws only what changed anyway.
-        visible: GraphicsInfo.api !== GraphicsInfo.Software
+        visible: Theme.drawsPictures
         sourceItem: bubble
         sourceRect: Qt.rect(-margin, -margin, width, height)
         hideSource: visible
