@@ -8,6 +8,11 @@ entry=$3
 name=$(basename "$script" .txt)
 frame_rate=12
 pause_after_sentence=0.55
+# The part of each background that a film shows, as the width that the background is drawn at and the film's left and
+# top edges on it, in pixels: the ground is in view, and the film's edges cut none of the clouds, balloons, trees or
+# stars. Night's reach further up and down than a film as wide as the drawing shows, so it is drawn a little wider.
+# Look at the films again when a background changes.
+declare -A framings=([meadow]="960 0 416" [night]="974 5 434" [sky]="960 0 362" [sunset]="960 0 405")
 
 calculate() {
   awk "BEGIN { print $1 }"
@@ -90,7 +95,10 @@ while IFS='|' read -r first second third; do
   case $first in
     title) title=$second ;;
     background)
-      draw "$work/background.png" -w 960 --page-width 960 --page-height 540 --top=-330 \
+      [[ -v framings[$second] ]] || fail "$script: the background $second has no framing"
+      read -r width left top <<<"${framings[$second]}"
+      ((left + 960 <= width && top + 540 <= width)) || fail "the framing of $second reaches past its background"
+      draw "$work/background.png" -w "$width" --page-width 960 --page-height 540 --left=-"$left" --top=-"$top" \
         <"$assets/resources/Backgrounds/$second.svg" ;;
     thumbnail)
       draw "$files/pictures/lesson-$name.png" -w 640 <<<"$(board 90 780; row "$second" 480 264 720 300)</svg>" ;;
