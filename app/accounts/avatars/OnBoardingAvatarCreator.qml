@@ -33,6 +33,8 @@ ScrollArea {
                 width: strip.cell
                 height: strip.cell
                 autoExclusive: true
+                // One picked at the edge comes whole into view, its frame and tick too.
+                onClicked: strip.bringIntoView(this)
 
                 Picture { objectName: "Image"; anchors { fill: parent; margins: Theme.smallGap } }
             }
