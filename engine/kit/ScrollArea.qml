@@ -8,6 +8,9 @@ Flickable {
     readonly property bool scrollsAcross: contentWidth > width + 1
     // How far the bars keep from the area's edges, so that none touches the window's edge where the area meets it.
     property real barInset: Theme.smallGap
+    readonly property real barThickness: 2 * Theme.line
+    // What a bar takes of the area's edge, its gap included: content kept out of it never lies under the bar.
+    readonly property real barRoom: barInset + barThickness
 
     // Scrolls, with the kit's usual motion, until `item` in the area shows whole with a small gap around it, or its
     // start does where it is larger than the view.
@@ -44,7 +47,7 @@ Flickable {
         visible: area.scrollsDown
         x: area.width - width - area.barInset
         y: area.barInset + area.visibleArea.yPosition * (area.height - 2 * area.barInset)
-        width: 2 * Theme.line
+        width: area.barThickness
         height: area.visibleArea.heightRatio * (area.height - 2 * area.barInset)
         radius: width / 2
         color: Theme.softInk
@@ -56,7 +59,7 @@ Flickable {
         x: area.barInset + area.visibleArea.xPosition * (area.width - 2 * area.barInset)
         y: area.height - height - area.barInset
         width: area.visibleArea.widthRatio * (area.width - 2 * area.barInset)
-        height: 2 * Theme.line
+        height: area.barThickness
         radius: height / 2
         color: Theme.softInk
     }

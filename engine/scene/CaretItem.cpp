@@ -68,7 +68,7 @@ QRectF CaretItem::SnappedBar() const {
   const double pixelsPerUnit = (mapToScene({1, 0}).x() - origin.x()) * ratio;
   if (pixelsPerUnit <= 0) return {};
   const double width = std::max(1.0, std::ceil(_thickness * pixelsPerUnit - kPixelTolerance));
-  const double left = std::round(origin.x() * ratio - width / 2);
+  const double left = std::round(origin.x() * ratio);
   const double top = std::round(origin.y() * ratio);
   const double bottom = std::max(top + 1, std::round(foot.y() * ratio));
   const QPointF topLeft = mapFromScene(QPointF(left, top) / ratio);

@@ -35,7 +35,8 @@ class CaretItem : public QQuickItem, private Owner {
   void Restart();
   Routine Blink();
   void Light(bool lit);
-  // The bar in the item's units, its edges on whole device pixels, centred on the item's left edge.
+  // The bar in the item's units, its edges on whole device pixels, from the item's left edge on, as a caret is drawn
+  // after the letter before it.
   QRectF SnappedBar() const;
 
   QColor _color = Qt::black;

@@ -167,6 +167,7 @@ TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndRepor
 // In portrait the strip of avatars opens with one half beyond the edge: picked there, it comes whole into view,
 // smoothly. The strip's bar keeps off the window's edges.
 TEST_F(AccountsJourney, AnAvatarPickedAtTheEdgeScrollsWholeIntoView) {
+  settings["IsPortraitMode"] = true;
   Launch();
   ChooseInOnboarding(ui, 3, "math");
   RegisterInOnboarding(ui, kEmail);
@@ -188,6 +189,7 @@ TEST_F(AccountsJourney, AnAvatarPickedAtTheEdgeScrollsWholeIntoView) {
   const double midway = strip.Get("contentX").toDouble();
   ui.Wait(0.5);
   EXPECT_TRUE(view.contains(ui.Area(cut))) << cut.toStdString();
+  KeepShot(ui, "accounts-avatar-picked");
   EXPECT_GT(midway, start);
   EXPECT_LT(midway, strip.Get("contentX").toDouble()) << "it jumped";
 }
