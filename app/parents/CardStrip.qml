@@ -47,8 +47,6 @@ ScrollArea {
 
     contentWidth: Theme.portrait ? width : grid.width + 2 * Theme.margin
     contentHeight: Theme.portrait ? grid.height + Theme.margin : height
-    // In the room under the cards' shadows, clear of the window's edge.
-    acrossInset: Theme.smallGap
 
     data: Flow {
         id: grid

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Kit.Native
 
 // One line of input. Leave room with `rightPadding` for a button placed inside it.
 T.TextField {
@@ -21,6 +22,12 @@ T.TextField {
     selectByMouse: true
     echoMode: concealed ? TextInput.Password : TextInput.Normal
     Accessible.name: placeholderText
+    // As wide on screen as the border, so that it shows at every place also where a unit is half a pixel.
+    cursorDelegate: CaretItem {
+        color: Theme.grape
+        thickness: Theme.line
+        blinking: field.cursorVisible
+    }
     // Out of sight it lets go of the keys, which would reach it unseen, and of its caret, which would blink unseen.
     onVisibleChanged: if (!visible && activeFocus) focus = false
 

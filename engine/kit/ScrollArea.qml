@@ -6,22 +6,49 @@ Flickable {
 
     readonly property bool scrollsDown: contentHeight > height + 1
     readonly property bool scrollsAcross: contentWidth > width + 1
-    // How far the bar that shows scrolling across keeps from the area's lower and side edges.
-    property real acrossInset: 0
+    // How far the bars keep from the area's edges, so that none touches the window's edge where the area meets it.
+    property real barInset: Theme.smallGap
+    readonly property real barThickness: 2 * Theme.line
+    // What a bar takes of the area's edge, its gap included: content kept out of it never lies under the bar.
+    readonly property real barRoom: barInset + barThickness
+
+    // Scrolls, with the kit's usual motion, until `item` in the area shows whole with a small gap around it, or its
+    // start does where it is larger than the view.
+    function bringIntoView(item) {
+        const box = item.mapToItem(contentItem, -Theme.smallGap, -Theme.smallGap, item.width + 2 * Theme.smallGap,
+                                   item.height + 2 * Theme.smallGap)
+        across.to = into(contentX, box.x, box.width, width, originX, contentWidth)
+        down.to = into(contentY, box.y, box.height, height, originY, contentHeight)
+        scrolling.restart()
+    }
+    // Where the view along one direction begins once it shows the span from `start`, moving as little as it can.
+    function into(position, start, length, view, origin, extent) {
+        const shown = Math.min(start, Math.max(position, start + length - view))
+        return Math.max(origin, Math.min(shown, origin + extent - view))
+    }
 
     clip: true
     interactive: scrollsDown || scrollsAcross
     flickableDirection: Flickable.AutoFlickIfNeeded
+    // A finger takes over from the motion.
+    onMovementStarted: scrolling.stop()
+
+    ParallelAnimation {
+        id: scrolling
+
+        NumberAnimation { id: across; target: area; property: "contentX"; duration: Theme.smooth; easing.type: Easing.OutQuad }
+        NumberAnimation { id: down; target: area; property: "contentY"; duration: Theme.smooth; easing.type: Easing.OutQuad }
+    }
 
     // Solid enough to be seen as a control, so that a card cut off at the edge reads as one further on.
     Rectangle {
         objectName: "DownIndicator"
         parent: area
         visible: area.scrollsDown
-        x: area.width - 2 * width
-        y: area.visibleArea.yPosition * area.height
-        width: 2 * Theme.line
-        height: area.visibleArea.heightRatio * area.height
+        x: area.width - width - area.barInset
+        y: area.barInset + area.visibleArea.yPosition * (area.height - 2 * area.barInset)
+        width: area.barThickness
+        height: area.visibleArea.heightRatio * (area.height - 2 * area.barInset)
         radius: width / 2
         color: Theme.softInk
     }
@@ -29,10 +56,10 @@ Flickable {
         objectName: "AcrossIndicator"
         parent: area
         visible: area.scrollsAcross
-        x: area.acrossInset + area.visibleArea.xPosition * (area.width - 2 * area.acrossInset)
-        y: area.height - height - area.acrossInset
-        width: area.visibleArea.widthRatio * (area.width - 2 * area.acrossInset)
-        height: 2 * Theme.line
+        x: area.barInset + area.visibleArea.xPosition * (area.width - 2 * area.barInset)
+        y: area.height - height - area.barInset
+        width: area.visibleArea.widthRatio * (area.width - 2 * area.barInset)
+        height: area.barThickness
         radius: height / 2
         color: Theme.softInk
     }

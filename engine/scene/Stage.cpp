@@ -12,6 +12,7 @@
 #include "engine/core/Loop.h"
 #include "engine/scene/AmbientAnimation.h"
 #include "engine/scene/AnimationClock.h"
+#include "engine/scene/CaretItem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/KeyboardGuard.h"
 #include "engine/scene/KitBridge.h"
@@ -53,6 +54,7 @@ Stage::Stage(bool portrait)
   [[maybe_unused]] static const int registered =
       qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem") +
       qmlRegisterType<AmbientAnimation>("Kit.Native", 1, 0, "AmbientAnimationSource") +
+      qmlRegisterType<CaretItem>("Kit.Native", 1, 0, "CaretItem") +
       qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture");
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());

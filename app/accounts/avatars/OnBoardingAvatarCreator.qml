@@ -9,7 +9,9 @@ ScrollArea {
     property bool large: false
     readonly property int rows: large || width > 3 * height ? 1 : 2
     readonly property int columns: Math.max(1, Math.ceil(count / rows))
-    readonly property real cell: Math.max(Theme.childControl, (large ? height : Math.min(width / columns, height / rows)) - Theme.gap)
+    // The cards keep above the bar, which would cross their lower edge.
+    readonly property real room: height - barRoom
+    readonly property real cell: Math.max(Theme.childControl, (large ? room : Math.min(width / columns, room / rows)) - Theme.gap)
 
     objectName: "AvatarScroll"
     anchors.fill: parent
@@ -18,7 +20,7 @@ ScrollArea {
     Grid {
         id: cards
         x: Math.max(0, (strip.width - width) / 2)
-        y: (strip.height - height) / 2
+        y: (strip.room - height) / 2
         padding: Theme.gap / 2
         columns: strip.columns
         spacing: Theme.gap
@@ -33,6 +35,8 @@ ScrollArea {
                 width: strip.cell
                 height: strip.cell
                 autoExclusive: true
+                // One picked at the edge comes whole into view, its frame and tick too.
+                onClicked: strip.bringIntoView(this)
 
                 Picture { objectName: "Image"; anchors { fill: parent; margins: Theme.smallGap } }
             }

@@ -12,6 +12,17 @@ namespace {
 
 using testing::ElementsAre;
 
+// A strip's bar keeps at least its own thickness off the window's edges.
+void ExpectOffTheWindowsEdges(const Driver& ui, const QString& bar) {
+  const QRectF box = ui.Area(bar);
+  const QRectF window = ui.WindowArea();
+  EXPECT_GE(std::min({box.left() - window.left(), window.right() - box.right(), box.top() - window.top(),
+                      window.bottom() - box.bottom()}),
+            std::min(box.width(), box.height()))
+      << bar.toStdString() << " at " << box.left() << ", " << box.top() << " to " << box.right() << ", "
+      << box.bottom();
+}
+
 TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   Launch();
   ui.WaitUntilTappable("GetStarted/ContinueButton");
@@ -151,6 +162,50 @@ TEST_F(AccountsJourney, WhereNoDefaultChildIsAskedForTheNameEntryFollowsAndRepor
     ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.9, 0.5}, {0.8, 0.5}, {0.7, 0.5}, {0.4, 0.5}, {0.05, 0.5}});
   }
   EXPECT_EQ(device.EventNames().count("PickAvatar_scroll"), 1);
+}
+
+// In portrait the strip of avatars opens with one half beyond the edge: picked there, it comes whole into view,
+// smoothly. The strip's bar keeps off the window's edges.
+TEST_F(AccountsJourney, AnAvatarPickedAtTheEdgeScrollsWholeIntoView) {
+  settings["IsPortraitMode"] = true;
+  Launch();
+  ChooseInOnboarding(ui, 3, "math");
+  RegisterInOnboarding(ui, kEmail);
+  ui.WaitUntilTappable("AvatarSelection/NameField");
+  const QRectF view = ui.Area("AvatarScroll") & ui.WindowArea();
+  ExpectOffTheWindowsEdges(ui, "AvatarScroll/AcrossIndicator");
+
+  QString cut;
+  for (int index = 0; cut.isEmpty(); ++index) {
+    const QString avatar = QString("AvatarSelection/Avatar%1").arg(index);
+    const QRectF card = ui.Area(avatar);
+    if (view.intersects(card) && !view.contains(card)) cut = avatar;
+  }
+  const Node strip = ui.Find("AvatarScroll");
+  const double start = strip.Get("contentX").toDouble();
+  ui.Tap(cut);
+  EXPECT_TRUE(ui.Find<Toggle>(cut).IsOn());
+  ui.Wait(0.1);
+  const double midway = strip.Get("contentX").toDouble();
+  ui.Wait(0.5);
+  EXPECT_TRUE(view.contains(ui.Area(cut))) << cut.toStdString();
+  KeepShot(ui, "accounts-avatar-picked");
+  EXPECT_GT(midway, start);
+  EXPECT_LT(midway, strip.Get("contentX").toDouble()) << "it jumped";
+}
+
+// At the end of its drift, the first page's bar keeps off the window's edge and the button below it.
+TEST_F(AccountsJourney, TheFirstPagesBarKeepsOffTheEdgesAndTheButton) {
+  const auto reach = [this] {
+    Launch();
+    ui.WaitUntilTappable("GetStarted/ContinueButton");
+    ui.Wait(20);
+  };
+  InEveryShape(reach, [this](bool) {
+    const QString bar = "GetStarted/ScrollView/AcrossIndicator";
+    ExpectOffTheWindowsEdges(ui, bar);
+    EXPECT_GE(ui.Area("GetStarted/ContinueButton").top() - ui.Area(bar).bottom(), ui.Area(bar).height());
+  });
 }
 
 // It drifts slowly and nobody waits on it, so it moves on the ambient frames; the splash screen's scenery, which the

@@ -1,9 +1,28 @@
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "app/accounts/gate/BrenzoParentalControl.h"
 #include "app/accounts/sign-in/BrenzoRegistration.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
 
 namespace brenzo {
 namespace {
+
+// The columns of `area` in which two pictures of the window differ: the caret, when one of them shows it.
+std::vector<int> ColumnsThatDiffer(const QImage& one, const QImage& other, const QRect& area) {
+  std::vector<int> columns;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (one.pixel(x, y) != other.pixel(x, y)) {
+        columns.push_back(x);
+        break;
+      }
+    }
+  }
+  return columns;
+}
 
 TEST_F(AccountsJourney, ANewAccountWithAPasswordGoesOnToItsFirstChild) {
   Launch();
@@ -62,6 +81,57 @@ TEST_F(AccountsJourney, AFieldThatLeavesTheScreenLetsGoOfTheKeys) {
   ui.Tap("SigninScreen/BackButton");
   ui.WaitUntilTappable("GetStarted/ContinueButton");
   EXPECT_FALSE(field.Get("activeFocus").toBool());
+}
+
+// A parent typing an address sees the caret after every letter, in every window: solid, as wide on screen as the
+// field's border, on whole pixels, blinking at the platform's pace, and gone once the field lets go of the keys.
+TEST_F(AccountsJourney, TheCaretShowsWholeAfterEveryLetterAndBlinks) {
+  const double halfBlink = QGuiApplication::styleHints()->cursorFlashTime() / 2000.0;
+  ASSERT_GT(halfBlink, 0.1);
+  const QString address = "fam1@example.com";
+  const QString field = "SigninScreen/EmailField";
+  const auto reach = [this] {
+    Launch();
+    OpenSignIn(ui);
+  };
+  InEveryShape(reach, [&](bool) {
+    const Node item = ui.Find(field);
+    const double pixelsPerUnit = ui.Area(field).width() / item.Size().width() * ui.Picture().devicePixelRatio();
+    const double border =
+        item.Get("background").value<QObject*>()->property("border").value<QObject*>()->property("width").toDouble();
+    const int caretWidth = std::max(1, static_cast<int>(std::ceil(border * pixelsPerUnit - 1e-6)));
+    const auto inPixels = [&](const QImage& picture) {
+      const double ratio = picture.devicePixelRatio();
+      return QTransform::fromScale(ratio, ratio).mapRect(ui.Area(field)).toAlignedRect();
+    };
+    int lastLeft = -1;
+    QColor caretColour;
+    for (qsizetype letters = 1; letters <= address.size(); ++letters) {
+      SCOPED_TRACE(address.left(letters).toStdString());
+      ui.Type(field, address.left(letters));
+      const QImage lit = ui.Picture();
+      const QRect area = inPixels(lit);
+      ui.Wait(halfBlink - 0.05);
+      EXPECT_TRUE(ColumnsThatDiffer(lit, ui.Picture(), area).empty()) << "the caret went out early";
+      ui.Wait(0.1);
+      const std::vector<int> columns = ColumnsThatDiffer(lit, ui.Picture(), area);
+      ASSERT_FALSE(columns.empty()) << "no caret";
+      EXPECT_EQ(std::ssize(columns), caretWidth);
+      EXPECT_EQ(columns.back() - columns.front() + 1, std::ssize(columns)) << "the caret is broken";
+      EXPECT_GT(columns.front(), lastLeft);
+      lastLeft = columns.front();
+      // On whole pixels, no edge of it is blended with what lies behind.
+      const QColor middle = lit.pixelColor(columns.front(), area.center().y());
+      for (const int x : columns) EXPECT_EQ(lit.pixelColor(x, area.center().y()), middle) << x;
+      caretColour = middle;
+    }
+    ui.Tap("SigninScreen/PasswordField");
+    const QImage now = ui.Picture();
+    ui.Wait(halfBlink);
+    const QRect area = inPixels(now);
+    EXPECT_TRUE(ColumnsThatDiffer(now, ui.Picture(), area).empty()) << "it blinks without the keys";
+    for (int x = area.left(); x <= area.right(); ++x) ASSERT_NE(now.pixelColor(x, area.center().y()), caretColour) << x;
+  });
 }
 
 TEST_F(AccountsJourney, OnIOSASignInLastsForTheRun) {

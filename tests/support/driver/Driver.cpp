@@ -191,7 +191,13 @@ void Driver::ScrollTo(const QString& path) {
 
 void Driver::ScaleWindow(double factor) {
   constexpr double kSettleSeconds = 0.5;
-  Window()->resize(Window()->size() * factor);
+  constexpr int kWindowSystemMilliseconds = 5000;
+  const QSize size = Window()->size() * factor;
+  Window()->resize(size);
+  // A real window is laid out at its new size only once the window system has answered, which the test clock does
+  // not wait for; until then the window already tells the size asked for.
+  if (!QTest::qWaitFor([&] { return Window()->contentItem()->size() == QSizeF(size); }, kWindowSystemMilliseconds))
+    throw DriverError("the window kept its size");
   Wait(kSettleSeconds);
 }
 
