@@ -101,29 +101,58 @@ Item {
                         id: stillFront
                         anchors.fill: parent
 
-                        // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
-                        // and while it rests it is drawn here instead, or over the mascot in a wide window. The
-                        // tutorial takes the mascot away.
-                        Repeater {
-                            model: [videoLever, gameLever]
+                        // In a wide window the mascot reaches under the levers, and its shadow under the pill: there
+                        // they are drawn on their own over it, but for the tutorial, which takes the mascot away. They
+                        // move as one, as a Repeater orders its pictures only among its own siblings.
+                        Item {
+                            parent: Theme.portrait || landing.veilsTour ? stillFront : content
+                            width: landing.width
+                            height: landing.height
 
-                            ShaderEffectSource {
-                                required property Item modelData
-                                // The holder's shadow reaches below the lever.
-                                readonly property real margin: Theme.gap
+                            Rectangle {
+                                objectName: "LoggedInPill"
+                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
+                                visible: account.text !== ""
+                                width: account.width + 2 * Theme.gap
+                                height: Theme.margin - Theme.line
+                                radius: height / 2
+                                color: Theme.cream
 
-                                parent: Theme.portrait || landing.veilsTour ? stillFront : content
-                                x: modelData.x - margin
-                                y: modelData.y - margin
-                                width: modelData.width + 2 * margin
-                                height: modelData.height + 2 * margin
-                                visible: landing.leversAtRest
-                                sourceItem: modelData
-                                sourceRect: Qt.rect(-margin, -margin, width, height)
-                                hideSource: visible
-                                // As many pixels as it covers. It may lie between pixels, so it is kept smooth, which
-                                // costs nothing while the still picture is not drawn anew, and little over the mascot.
-                                textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
+                                Label {
+                                    id: account
+                                    objectName: "LoggedInText"
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, Theme.columnWidth)
+                                    size: Theme.smallSize - 4
+                                    color: Theme.softInk
+                                    wrapMode: Text.NoWrap
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            // A lever keeps its place over the mascot, which it takes the taps from where they
+                            // overlap, and while it rests it is drawn here instead. Its holder's shadow lies over the
+                            // pill in a wide window.
+                            Repeater {
+                                model: [videoLever, gameLever]
+
+                                ShaderEffectSource {
+                                    required property Item modelData
+                                    // The holder's shadow reaches below the lever.
+                                    readonly property real margin: Theme.gap
+
+                                    x: modelData.x - margin
+                                    y: modelData.y - margin
+                                    width: modelData.width + 2 * margin
+                                    height: modelData.height + 2 * margin
+                                    visible: landing.leversAtRest
+                                    sourceItem: modelData
+                                    sourceRect: Qt.rect(-margin, -margin, width, height)
+                                    hideSource: visible
+                                    // As many pixels as it covers. It may lie between pixels, so it is kept smooth,
+                                    // which costs nothing while the still picture is not drawn anew, and little over
+                                    // the mascot.
+                                    textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
+                                }
                             }
                         }
                     }
@@ -174,30 +203,6 @@ Item {
                 z: leverInUse.visible ? 0.5 : 0
                 width: Theme.portrait ? 680 : 700
                 height: width
-            }
-
-            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own, but for the
-            // tutorial, which takes the mascot away.
-            Rectangle {
-                parent: Theme.portrait || landing.veilsTour ? stillFront : content
-                objectName: "LoggedInPill"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
-                visible: account.text !== ""
-                width: account.width + 2 * Theme.gap
-                height: Theme.margin - Theme.line
-                radius: height / 2
-                color: Theme.cream
-
-                Label {
-                    id: account
-                    objectName: "LoggedInText"
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, Theme.columnWidth)
-                    size: Theme.smallSize - 4
-                    color: Theme.softInk
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                }
             }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.

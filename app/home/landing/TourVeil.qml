@@ -5,6 +5,8 @@ import Kit
 Item {
     // The hole, kept on screen: a hole beyond an edge leaves a strip of the veil's edge.
     property rect hole
+    // How far the hole's frame reaches beyond the hole.
+    readonly property real frameReach: 2 * Theme.line
 
     Rectangle { width: parent.width; height: hole.y; color: Theme.scrim }
     Rectangle { y: hole.y + hole.height; width: parent.width; height: parent.height - y; color: Theme.scrim }
@@ -12,10 +14,11 @@ Item {
     Rectangle { x: hole.x + hole.width; y: hole.y; width: parent.width - x; height: hole.height; color: Theme.scrim }
     // Its border hides the hole's square corners.
     Rectangle {
-        x: hole.x - 2 * Theme.line
-        y: hole.y - 2 * Theme.line
-        width: hole.width + 4 * Theme.line
-        height: hole.height + 4 * Theme.line
+        objectName: "HoleFrame"
+        x: hole.x - frameReach
+        y: hole.y - frameReach
+        width: hole.width + 2 * frameReach
+        height: hole.height + 2 * frameReach
         visible: hole.height > 0
         radius: Theme.gap
         color: "transparent"

@@ -5,10 +5,12 @@ import Kit
 Item {
     id: tutorial
 
-    // The hole's edges, kept on screen.
+    // The hole's edges, kept on screen, and its frame kept clear of the close button where the hole reaches under it.
     readonly property int holeLeft: within(cutOut.x, width)
     readonly property int holeRight: within(cutOut.x + cutOut.width, width)
-    readonly property int holeTop: within(cutOut.y, height)
+    readonly property real belowClose: holeLeft < close.x + close.width + veil.frameReach
+                                       ? close.y + close.height + veil.frameReach + Theme.line : 0
+    readonly property int holeTop: Math.max(belowClose, within(cutOut.y, height))
     readonly property int holeBottom: within(cutOut.y + cutOut.height, height)
     readonly property rect hole: Qt.rect(holeLeft, holeTop, holeRight - holeLeft, holeBottom - holeTop)
 
@@ -29,6 +31,7 @@ Item {
 
     // The landing panel draws the veil with its still scenery where it can, and veils what moves over that.
     TourVeil {
+        id: veil
         anchors.fill: parent
         visible: !tutorial.parent.veilsTour
         hole: tutorial.hole
@@ -79,5 +82,15 @@ Item {
         smooth: false
         textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
     }
-    IconButton { objectName: "CloseButton"; x: Theme.gap; y: Theme.gap; glyph: "close"; text: "Close" }
+    // In a wide window the big buttons stand high, and the learning button's hole reaches up to the corner: there the
+    // button keeps closer to the corner, and leaves the hole room round the button that it shows.
+    IconButton {
+        id: close
+        readonly property real inset: Theme.portrait ? Theme.gap : Theme.smallGap
+        objectName: "CloseButton"
+        x: inset
+        y: inset
+        glyph: "close"
+        text: "Close"
+    }
 }

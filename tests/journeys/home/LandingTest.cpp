@@ -7,6 +7,7 @@
 #include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/frame/BrenzoSetupController.h"
 #include "app/frame/BrenzoUI.h"
+#include "app/home/landing/TutorialManager.h"
 #include "app/home/mascots/Mascots.h"
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "app/parents/BrenzoMathlab.h"
@@ -141,6 +142,33 @@ TEST_F(HomeJourney, TheTourVeilsTheHomeScreenButTheHoleOfItsStep) {
     expectAt("LearningButton", {0.06, 0.5}, "#FFC93C");
     expectAt("PlayButton", {0.06, 0.5}, veiled("#5FCB7A"));
   });
+}
+
+// The tour's close button, with its edge, keeps clear of the frame round the hole of every step, in both orientations.
+TEST_F(HomeJourney, TheToursCloseButtonKeepsClearOfTheFrameOfEveryStep) {
+  server.Fail("/files/videos/*", 404);
+  SignIn({.children = {{}}});
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    settings["IsPortraitMode"] = portrait;
+    EditStorage([] { Prefs().DeleteKey("TutIndex"); });
+    Launch();
+    ui.WaitFor("TutPanel", 40);
+    // The welcome shows no hole.
+    ui.Wait(0.4);
+    ui.Tap("TutPanel/NextButton");
+    for (int step = 1; step < TutorialManager::kStepCount; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      // Until the hole has come.
+      ui.Wait(0.4);
+      const QRectF close = ui.Area("TutPanel/CloseButton");
+      const QRectF frame = ui.Area("HoleFrame");
+      EXPECT_FALSE(close.intersects(frame))
+          << "the button's lower edge at " << close.bottom() << ", the frame's top at " << frame.top();
+      ui.Tap("TutPanel/NextButton");
+    }
+    Quit();
+  }
 }
 
 // Where a lever and the mascot overlap, the lever takes the tap, even while it rests and is drawn with the scenery.

@@ -1,5 +1,7 @@
 #include "tests/support/headless/LogCapture.h"
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 #include <mutex>
 
@@ -13,15 +15,26 @@ std::mutex mutex;
 QStringList lines;
 QStringList faults;
 
+// What a machine with fewer services than a family's says of itself, which nothing in the app can mend.
+constexpr std::array kMachineLines = {
+    // A session with no runtime folder of its own, as on a build server.
+    "QStandardPaths: XDG_RUNTIME_DIR not set",
+    // No sound server to play to.
+    "PulseAudioService: pa_context_connect() failed",
+};
+
+// Any warning but the app's own notes: from Qt, QML or a script, or one that names a template.
+bool IsFault(QtMsgType type, const QByteArray& category, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return false;
+  if (category == "brenzo" && !message.contains(".qml")) return false;
+  return std::none_of(kMachineLines.begin(), kMachineLines.end(),
+                      [&](const char* line) { return message.startsWith(QLatin1String(line)); });
+}
+
 void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const std::lock_guard lock(mutex);
   lines.append(message);
-  const bool isWarning = type != QtDebugMsg && type != QtInfoMsg;
-  const QByteArray category = context.category;
-  if (isWarning &&
-      (category == "brenzo.fault" || category == "qml" || category == "qt.svg" || message.contains(".qml"))) {
-    faults.append(message);
-  }
+  if (IsFault(type, context.category, message)) faults.append(message);
   if (type == QtFatalMsg || qEnvironmentVariableIsSet("BRENZO_TEST_LOG")) std::cerr << message.toStdString() << '\n';
 }
 

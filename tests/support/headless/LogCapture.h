@@ -4,7 +4,7 @@
 
 namespace brenzo {
 
-// Collects the log, at every level, while it exists. A fault or a QML warning fails the running test.
+// Collects the log, at every level, while it exists. A fault, or any warning from Qt or QML, fails the running test.
 // Set BRENZO_TEST_LOG=1 to see the lines as well.
 class LogCapture {
  public:
