@@ -169,6 +169,38 @@ TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAtTheAmbientPaceAndIsRep
   EXPECT_EQ(device.EventNames().count("GetStarted_scroll"), 1);
 }
 
+// Resting at its end, the strip keeps its last card whole at the same edge through a resize to either shape and back.
+TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
+  constexpr double kDriftSeconds = 21;
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    settings["IsPortraitMode"] = portrait;
+    Launch();
+    ui.WaitUntilTappable("GetStarted/ContinueButton");
+    ui.Wait(kDriftSeconds);
+    int cards = 0;
+    while (ui.IsShowing("Story" + QString::number(cards))) ++cards;
+    const QString last = "Story" + QString::number(cards - 1);
+    // In card heights, which stay the same in design units whatever the window's shape.
+    const auto gapAtEnd = [&] {
+      return (ui.Area("GetStarted/ScrollView").right() - ui.Area(last).right()) / ui.Area(last).height();
+    };
+    const QSize window = ui.WindowArea().size().toSize();
+    const QRectF atRest = ui.Area(last);
+    const double gap = gapAtEnd();
+    ASSERT_GT(gap, 0);
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 720)}) {
+      SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+      ui.ResizeWindow(size);
+      EXPECT_NEAR(gapAtEnd(), gap, 0.01);
+      ui.ResizeWindow(window);
+      EXPECT_NEAR(ui.Area(last).left(), atRest.left(), 1);
+      EXPECT_NEAR(ui.Area(last).right(), atRest.right(), 1);
+    }
+    Quit();
+  }
+}
+
 TEST_F(AccountsJourney, AnOlderPageRecordGivesCardsInTheDevicesLanguage) {
   device.facts.locale = "sv-SE";
   Launch();

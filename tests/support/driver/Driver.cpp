@@ -189,9 +189,16 @@ void Driver::ScrollTo(const QString& path) {
   Step();
 }
 
-void Driver::ScaleWindow(double factor) {
+void Driver::ScaleWindow(double factor) { ResizeWindow(Window()->size() * factor); }
+
+void Driver::ResizeWindow(QSize size) {
   constexpr double kSettleSeconds = 0.5;
-  Window()->resize(Window()->size() * factor);
+  constexpr int kMillisecondsForTheServer = 5000;
+  Window()->resize(size);
+  // A display server answers in its own time, and only then does the scene take the new size.
+  if (!QTest::qWaitFor([size] { return Window()->contentItem()->size() == QSizeF(size); }, kMillisecondsForTheServer)) {
+    throw DriverError("the window did not take its new size");
+  }
   Wait(kSettleSeconds);
 }
 

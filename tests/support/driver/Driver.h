@@ -89,6 +89,8 @@ class Driver : public Pacer {
   QColor ColourAt(const QString& path, QPointF fraction) const;
   // Makes the window `factor` times as wide and as tall, as on a larger screen, and lets the layout follow.
   void ScaleWindow(double factor);
+  // Gives the window this size in pixels, perhaps of another shape, and lets the layout follow.
+  void ResizeWindow(QSize size);
 
  private:
   Node Resolve(const QString& path) const;
