@@ -1,9 +1,11 @@
 #include <QJsonArray>
+#include <nlohmann/json.hpp>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
 #include "app/home/mascots/Mascots.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
+#include "local-backend/Content.h"
 #include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
 
@@ -11,6 +13,27 @@ namespace brenzo {
 namespace {
 
 using testing::ElementsAre;
+
+// Get started with as many cards as the backend likes, each with a picture and a title of the sample content.
+void OfferStories(backend::LocalBackend& server, int count) {
+  backend::Json sections = backend::ReadTextSections();
+  for (backend::Json& section : sections) {
+    if (section["SubType"] != "GetStarted") continue;
+    const backend::Json samples = std::exchange(section["Data"], backend::Json::array());
+    // The pictures come first, then their titles.
+    for (const char* kind : {"Picture", "Title"}) {
+      std::vector<backend::Json> ofKind;
+      for (const backend::Json& entry : samples) {
+        if (entry["Key"].get<std::string>().ends_with(kind)) ofKind.push_back(entry["Value"]);
+      }
+      for (int i = 0; i < count; ++i) {
+        section["Data"].push_back({{"Key", "Onboarding_GetStarted_Story" + std::to_string(i) + kind},
+                                   {"Value", ofKind.at(i % ofKind.size())}});
+      }
+    }
+  }
+  server.Replace("/productservice/v1/game/json", {.body = backend::WithAddresses(sections, server.Url()).dump()});
+}
 
 TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   Launch();
@@ -198,6 +221,20 @@ TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
       EXPECT_NEAR(ui.Area(last).right(), atRest.right(), 1);
     }
     Quit();
+  }
+}
+
+// However many cards the backend gives, no picture that they are drawn into grows past the window.
+TEST_F(AccountsJourney, TheFirstPagesPicturesDoNotGrowWithItsCards) {
+  OfferStories(server, 8);
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  EXPECT_TRUE(ui.IsShowing("Story7"));
+  KeepShot(ui, "accounts-get-started-eight-cards");
+  const QSize window = ui.Picture().size();
+  for (const QSize picture : ui.PictureSizes()) {
+    EXPECT_LE(picture.width(), window.width());
+    EXPECT_LE(picture.height(), window.height());
   }
 }
 

@@ -189,6 +189,23 @@ void Driver::ScrollTo(const QString& path) {
   Step();
 }
 
+std::vector<QSize> Driver::PictureSizes() const {
+  std::vector<QSize> sizes;
+  const double ratio = Window()->effectiveDevicePixelRatio();
+  const std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+    const auto* source =
+        item->inherits("QQuickShaderEffectSource") ? item->property("sourceItem").value<QQuickItem*>() : nullptr;
+    if (source && source->isVisible()) {
+      const QSize asked = item->property("textureSize").toSize();
+      const QSizeF size = asked.isEmpty() ? source->size() : QSizeF(asked);
+      sizes.push_back((size * ratio).toSize());
+    }
+    for (const QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(Window()->contentItem());
+  return sizes;
+}
+
 void Driver::ScaleWindow(double factor) { ResizeWindow(Window()->size() * factor); }
 
 void Driver::ResizeWindow(QSize size) {
