@@ -21,10 +21,17 @@ Item {
     readonly property Item errorView: errorView
     readonly property Item system: system
 
+    // The size reads the window's scale afresh rather than through `scale`, whose binding may not have caught up with a
+    // resize yet: for a moment the stage would take a size of neither window, and cut every strip scrolled near its end
+    // back to a shorter range for good.
+    function fitScale() {
+        return Math.max(0.01, Math.min(parent.width / design.width, parent.height / design.height))
+    }
+
     anchors.centerIn: parent
-    scale: Math.max(0.01, Math.min(parent.width / design.width, parent.height / design.height))
-    width: Math.min(parent.width / scale, design.width * greatestStretch)
-    height: Math.min(parent.height / scale, design.height * greatestStretch)
+    scale: fitScale()
+    width: Math.min(parent.width / fitScale(), design.width * greatestStretch)
+    height: Math.min(parent.height / fitScale(), design.height * greatestStretch)
     clip: true
 
     Binding { target: Theme; property: "pixelsPerUnit"; value: hostGame.parent.scale }

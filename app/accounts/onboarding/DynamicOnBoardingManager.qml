@@ -57,18 +57,19 @@ ScaledCanvas {
             height: actions.y - y
             contentWidth: stories.width
 
-            // Drawn once into a picture of its own, which the strip moves as a whole; it reaches down to the cards'
-            // shadows. The software renderer draws only what changed anyway.
+            // Each card is drawn once into a picture of its own, which the strip moves.
             Row {
                 id: stories
+
+                // Read by the cards, for pictures as large as they show.
+                readonly property real pixelsPerUnit: canvas.pixelsPerUnit
+
                 objectName: "Cards"
-                y: (parent.height - height + bottomPadding) / 2
+                // Centres the cards themselves; their shadows hang below.
+                y: (parent.height - height + Theme.depth) / 2
                 leftPadding: 2 * Theme.margin
-                bottomPadding: Theme.depth
                 rightPadding: leftPadding
                 spacing: Theme.margin
-                layer.enabled: Theme.drawsPictures
-                layer.textureSize: Qt.size(width * canvas.pixelsPerUnit, height * canvas.pixelsPerUnit)
             }
         }
     }

@@ -1,22 +1,34 @@
 import QtQuick
 import Kit
 
-Card {
+// Drawn once into a picture of its own, which the strip moves with the others: a picture of the whole strip would grow
+// with the number of cards past what a graphics card holds. It reaches down to the card's shadow, and is made as large
+// as it shows on the screen, by the strip's `pixelsPerUnit`.
+Item {
     property alias text: caption.text
 
-    width: Theme.columnWidth * 0.85
-    height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.63)
+    width: card.width
+    height: card.height + Theme.depth
+    layer.enabled: Theme.drawsPictures
+    layer.textureSize: Qt.size(width * parent.pixelsPerUnit, height * parent.pixelsPerUnit)
 
-    Picture {
-        objectName: "Image"
-        anchors { top: parent.top; left: parent.left; right: parent.right; bottom: caption.top; margins: Theme.gap; bottomMargin: 0 }
-        source: "Art/gift"
-    }
-    Title {
-        id: caption
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-        height: parent.height * 0.22
-        size: Theme.portrait ? Theme.headingSize : Theme.bodySize
-        bestFit: true
+    Card {
+        id: card
+
+        width: Theme.columnWidth * 0.85
+        height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.63)
+
+        Picture {
+            objectName: "Image"
+            anchors { top: parent.top; left: parent.left; right: parent.right; bottom: caption.top; margins: Theme.gap; bottomMargin: 0 }
+            source: "Art/gift"
+        }
+        Title {
+            id: caption
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            height: parent.height * 0.22
+            size: Theme.portrait ? Theme.headingSize : Theme.bodySize
+            bestFit: true
+        }
     }
 }

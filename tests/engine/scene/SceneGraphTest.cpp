@@ -40,6 +40,21 @@ TEST_F(Nodes, AMissingNameIsAFault) {
   EXPECT_EQ(log.TakeFaults().size(), 1);
 }
 
+// On the way, too: for a moment of another size, a strip scrolled to its end would be cut back to a shorter range.
+TEST_F(Nodes, TheStageKeepsItsSizeThroughAResizeOfTheSameShape) {
+  const Node stageRoot = LayerNode(Layer::HostGame).Parent();
+  const auto size = [&stageRoot] { return std::pair(stageRoot.Size().width(), stageRoot.Size().height()); };
+  const auto design = size();
+  std::vector<std::pair<double, double>> sizes;
+  Owner listener;
+  for (const char* change : {"widthChanged", "heightChanged"}) {
+    stageRoot.On(change, &listener, [&] { sizes.push_back(size()); });
+  }
+  ui.ScaleWindow(4.0 / 3);
+  ui.ScaleWindow(3.0 / 4);
+  EXPECT_THAT(sizes, testing::Each(design));
+}
+
 TEST_F(Nodes, TemplateAnimationsFollowTheTestClock) {
   const Node mover = Node::Load(kBoxes, LayerNode(Layer::HostGame)).Find("Mover");
   ui.Wait(3.5);

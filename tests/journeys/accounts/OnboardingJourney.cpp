@@ -1,9 +1,11 @@
 #include <QJsonArray>
+#include <nlohmann/json.hpp>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
 #include "app/home/mascots/Mascots.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
+#include "local-backend/Content.h"
 #include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
 
@@ -21,6 +23,27 @@ void ExpectOffTheWindowsEdges(const Driver& ui, const QString& bar) {
             std::min(box.width(), box.height()))
       << bar.toStdString() << " at " << box.left() << ", " << box.top() << " to " << box.right() << ", "
       << box.bottom();
+}
+
+// Get started with as many cards as the backend likes, each with a picture and a title of the sample content.
+void OfferStories(backend::LocalBackend& server, int count) {
+  backend::Json sections = backend::ReadTextSections();
+  for (backend::Json& section : sections) {
+    if (section["SubType"] != "GetStarted") continue;
+    const backend::Json samples = std::exchange(section["Data"], backend::Json::array());
+    // The pictures come first, then their titles.
+    for (const char* kind : {"Picture", "Title"}) {
+      std::vector<backend::Json> ofKind;
+      for (const backend::Json& entry : samples) {
+        if (entry["Key"].get<std::string>().ends_with(kind)) ofKind.push_back(entry["Value"]);
+      }
+      for (int i = 0; i < count; ++i) {
+        section["Data"].push_back({{"Key", "Onboarding_GetStarted_Story" + std::to_string(i) + kind},
+                                   {"Value", ofKind.at(i % ofKind.size())}});
+      }
+    }
+  }
+  server.Replace("/productservice/v1/game/json", {.body = backend::WithAddresses(sections, server.Url()).dump()});
 }
 
 TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
@@ -222,6 +245,52 @@ TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAtTheAmbientPaceAndIsRep
   EXPECT_FALSE(device.LastEvent("GetStarted_scroll"));
   ui.Wait(6);
   EXPECT_EQ(device.EventNames().count("GetStarted_scroll"), 1);
+}
+
+// Resting at its end, the strip keeps its last card whole at the same edge through a resize to either shape and back.
+TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
+  constexpr double kDriftSeconds = 21;
+  for (const bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    settings["IsPortraitMode"] = portrait;
+    Launch();
+    ui.WaitUntilTappable("GetStarted/ContinueButton");
+    ui.Wait(kDriftSeconds);
+    int cards = 0;
+    while (ui.IsShowing("Story" + QString::number(cards))) ++cards;
+    const QString last = "Story" + QString::number(cards - 1);
+    // In card heights, which stay the same in design units whatever the window's shape.
+    const auto gapAtEnd = [&] {
+      return (ui.Area("GetStarted/ScrollView").right() - ui.Area(last).right()) / ui.Area(last).height();
+    };
+    const QSize window = ui.WindowArea().size().toSize();
+    const QRectF atRest = ui.Area(last);
+    const double gap = gapAtEnd();
+    ASSERT_GT(gap, 0);
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 720)}) {
+      SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+      ui.ResizeWindow(size);
+      EXPECT_NEAR(gapAtEnd(), gap, 0.01);
+      ui.ResizeWindow(window);
+      EXPECT_NEAR(ui.Area(last).left(), atRest.left(), 1);
+      EXPECT_NEAR(ui.Area(last).right(), atRest.right(), 1);
+    }
+    Quit();
+  }
+}
+
+// However many cards the backend gives, no picture that they are drawn into grows past the window.
+TEST_F(AccountsJourney, TheFirstPagesPicturesDoNotGrowWithItsCards) {
+  OfferStories(server, 8);
+  Launch();
+  ui.WaitUntilTappable("GetStarted/ContinueButton");
+  EXPECT_TRUE(ui.IsShowing("Story7"));
+  KeepShot(ui, "accounts-get-started-eight-cards");
+  const QSize window = ui.Picture().size();
+  for (const QSize picture : ui.PictureSizes()) {
+    EXPECT_LE(picture.width(), window.width());
+    EXPECT_LE(picture.height(), window.height());
+  }
 }
 
 TEST_F(AccountsJourney, AnOlderPageRecordGivesCardsInTheDevicesLanguage) {

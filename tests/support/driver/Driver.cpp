@@ -189,15 +189,33 @@ void Driver::ScrollTo(const QString& path) {
   Step();
 }
 
-void Driver::ScaleWindow(double factor) {
+std::vector<QSize> Driver::PictureSizes() const {
+  std::vector<QSize> sizes;
+  const double ratio = Window()->effectiveDevicePixelRatio();
+  const std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+    const auto* source =
+        item->inherits("QQuickShaderEffectSource") ? item->property("sourceItem").value<QQuickItem*>() : nullptr;
+    if (source && source->isVisible()) {
+      const QSize asked = item->property("textureSize").toSize();
+      const QSizeF size = asked.isEmpty() ? source->size() : QSizeF(asked);
+      sizes.push_back((size * ratio).toSize());
+    }
+    for (const QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(Window()->contentItem());
+  return sizes;
+}
+
+void Driver::ScaleWindow(double factor) { ResizeWindow(Window()->size() * factor); }
+
+void Driver::ResizeWindow(QSize size) {
   constexpr double kSettleSeconds = 0.5;
-  constexpr int kWindowSystemMilliseconds = 5000;
-  const QSize size = Window()->size() * factor;
+  constexpr int kMillisecondsForTheServer = 5000;
   Window()->resize(size);
-  // A real window is laid out at its new size only once the window system has answered, which the test clock does
-  // not wait for; until then the window already tells the size asked for.
-  if (!QTest::qWaitFor([&] { return Window()->contentItem()->size() == QSizeF(size); }, kWindowSystemMilliseconds))
-    throw DriverError("the window kept its size");
+  // A display server answers in its own time, and only then does the scene take the new size.
+  if (!QTest::qWaitFor([size] { return Window()->contentItem()->size() == QSizeF(size); }, kMillisecondsForTheServer)) {
+    throw DriverError("the window did not take its new size");
+  }
   Wait(kSettleSeconds);
 }
 

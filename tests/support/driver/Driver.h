@@ -87,8 +87,13 @@ class Driver : public Pacer {
   // The colour that the window shows at a point of the object, given as a fraction of its box from its upper left
   // corner.
   QColor ColourAt(const QString& path, QPointF fraction) const;
+  // The size in device pixels of each picture that shown items are drawn into, by a layer of their own or a picture
+  // source, as the renderer makes it.
+  std::vector<QSize> PictureSizes() const;
   // Makes the window `factor` times as wide and as tall, as on a larger screen, and lets the layout follow.
   void ScaleWindow(double factor);
+  // Gives the window this size in pixels, perhaps of another shape, and lets the layout follow.
+  void ResizeWindow(QSize size);
 
  private:
   Node Resolve(const QString& path) const;
