@@ -11,10 +11,12 @@ Item {
     readonly property Item mascotPlace: mascot
     // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
     // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
-    // levers, which are drawn in front of it, and so their pictures lie over it.
+    // levers, which are drawn in front of it, and so their pictures lie over it, but for the tour, which takes the
+    // mascot away.
     // The software renderer draws only what changed, and shows no such picture.
     readonly property bool leversAtRest: Theme.drawsPictures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
+    readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
     // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
@@ -35,6 +37,10 @@ Item {
                        && point.y >= tourHole.y && point.y < tourHole.y + tourHole.height
         return inHole ? "transparent" : Theme.scrim
     }
+
+    // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
+    // costs nothing while the still picture is not drawn anew, and little over the mascot.
+    component LeverPicture: DrawnOnce { margin: Theme.gap }
 
     anchors.fill: parent
 
@@ -104,28 +110,8 @@ Item {
                         // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
                         // and while it rests it is drawn here instead, or over the mascot in a wide window. The
                         // tutorial takes the mascot away.
-                        Repeater {
-                            model: [videoLever, gameLever]
-
-                            ShaderEffectSource {
-                                required property Item modelData
-                                // The holder's shadow reaches below the lever.
-                                readonly property real margin: Theme.gap
-
-                                parent: Theme.portrait || landing.veilsTour ? stillFront : content
-                                x: modelData.x - margin
-                                y: modelData.y - margin
-                                width: modelData.width + 2 * margin
-                                height: modelData.height + 2 * margin
-                                visible: landing.leversAtRest
-                                sourceItem: modelData
-                                sourceRect: Qt.rect(-margin, -margin, width, height)
-                                hideSource: visible
-                                // As many pixels as it covers. It may lie between pixels, so it is kept smooth, which
-                                // costs nothing while the still picture is not drawn anew, and little over the mascot.
-                                textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
-                            }
-                        }
+                        LeverPicture { source: videoLever; active: landing.leversAtRest && landing.leversWithTheScenery }
+                        LeverPicture { source: gameLever; active: landing.leversAtRest && landing.leversWithTheScenery }
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
@@ -223,6 +209,8 @@ Item {
                 picture: "Home/games"
                 text: Texts.get("Home_HomeScreen_Games")
             }
+            LeverPicture { source: videoLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
+            LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
         }
     }
 
