@@ -16,6 +16,7 @@
 #include "engine/scene/KeyboardGuard.h"
 #include "engine/scene/KitBridge.h"
 #include "engine/scene/PictureItem.h"
+#include "engine/scene/PictureVeil.h"
 #include "engine/scene/StillPicture.h"
 
 namespace brenzo {
@@ -53,7 +54,8 @@ Stage::Stage(bool portrait)
   [[maybe_unused]] static const int registered =
       qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem") +
       qmlRegisterType<AmbientAnimation>("Kit.Native", 1, 0, "AmbientAnimationSource") +
-      qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture");
+      qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture") +
+      qmlRegisterType<PictureVeil>("Kit.Native", 1, 0, "PictureVeil");
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());
 

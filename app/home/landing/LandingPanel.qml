@@ -29,15 +29,6 @@ Item {
     // come.
     property bool covered: false
 
-    // The tutorial's veil on a picture that moves over the still one, if the point (x, y) of `item` lies under it.
-    function veilAt(item, x, y) {
-        if (!veilsTour) return "transparent"
-        const point = item.mapToItem(landing, x, y)
-        const inHole = point.x >= tourHole.x && point.x < tourHole.x + tourHole.width
-                       && point.y >= tourHole.y && point.y < tourHole.y + tourHole.height
-        return inHole ? "transparent" : Theme.scrim
-    }
-
     // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
     // costs nothing while the still picture is not drawn anew, and little over the mascot.
     component LeverPicture: DrawnOnce { margin: Theme.gap }
@@ -61,6 +52,9 @@ Item {
             width: landing.width
             height: landing.height
             visible: !lists.covering
+
+            // What moves over the still picture wears the tour's veil by itself.
+            Veil { shown: landing.veilsTour; hole: landing.tourHole; still: still }
 
             // What stands still is drawn once into one opaque picture the size of the window, and drawn again only
             // when something in it changes: a press, a text, the window's size. Every pixel of a frame is filled
@@ -129,10 +123,6 @@ Item {
             Item {
                 objectName: "ParticlesHolder"
                 anchors { fill: mascot; margins: -2 * Theme.margin; bottomMargin: Theme.margin }
-
-                // For the pictures that move in it.
-                readonly property bool veiled: landing.veilsTour
-                function veilAt(item, x, y) { return landing.veilAt(item, x, y) }
             }
             Item {
                 x: buttons.x + learning.x + learning.frame.x
@@ -140,8 +130,8 @@ Item {
                 width: learning.frame.width
                 height: learning.frame.height
 
-                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays"; shade: landing.veilAt(this, width / 2, height / 2) }
-                Picture { anchors.fill: parent; source: "Home/learning"; shade: landing.veilAt(this, width / 2, height / 2) }
+                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
+                Picture { anchors.fill: parent; source: "Home/learning" }
             }
             Item {
                 x: buttons.x + play.x + play.frame.x
@@ -149,7 +139,7 @@ Item {
                 width: play.frame.width
                 height: play.frame.height
 
-                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star"; shade: landing.veilAt(this, width / 2, height / 2) }
+                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
             }
             Item {
                 id: mascot
