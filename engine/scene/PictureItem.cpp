@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "engine/scene/PictureVeil.h"
+
 namespace brenzo {
 
 PictureItem::PictureItem() {
@@ -30,6 +32,32 @@ void PictureItem::SetImage(const QImage& image) {
   _image = image;
   Q_EMIT contentChanged();
 }
+
+void PictureItem::SetVeil(PictureVeil* veil) {
+  _veil = veil;
+  WearVeil();
+}
+
+void PictureItem::WearVeil() {
+  const QColor shade = _veil ? _veil->ShadeOf(*this) : QColor(Qt::transparent);
+  if (shade == _shade) return;
+  _shade = shade;
+  Q_EMIT lookChanged();
+}
+
+void PictureItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  // Under a veil it may have moved into the hole or out of it. It finds out before it is drawn: the veil looks at
+  // its pictures only once a frame's animations have run, and a picture of the window may be taken before that.
+  if (_veil) polish();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemParentHasChanged && _veil) polish();
+}
+
+void PictureItem::updatePolish() { WearVeil(); }
 
 PictureLook PictureItem::Look() const {
   return {_source, _image, _tint, _shade, static_cast<Picture::Fill>(_fill), _radius, _focalPoint};

@@ -17,6 +17,7 @@
 #include "engine/scene/KeyboardGuard.h"
 #include "engine/scene/KitBridge.h"
 #include "engine/scene/PictureItem.h"
+#include "engine/scene/PictureVeil.h"
 #include "engine/scene/StillPicture.h"
 
 namespace brenzo {
@@ -55,7 +56,8 @@ Stage::Stage(bool portrait)
       qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem") +
       qmlRegisterType<AmbientAnimation>("Kit.Native", 1, 0, "AmbientAnimationSource") +
       qmlRegisterType<CaretItem>("Kit.Native", 1, 0, "CaretItem") +
-      qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture");
+      qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture") +
+      qmlRegisterType<PictureVeil>("Kit.Native", 1, 0, "PictureVeil");
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());
 

@@ -27,13 +27,13 @@ Item {
                 readonly property real place: (index + 0.5) / effect.count
                 readonly property real bearing: 2 * Math.PI * place
 
+                objectName: "Particle" + index
                 x: effect.width * (effect.radial ? (1 + way * Math.cos(bearing)) / 2 : place) - width / 2
                 y: effect.height * (effect.radial ? (1 + way * Math.sin(bearing)) / 2 : way) - height / 2
                 width: Theme.bodySize + index % 3 * Theme.depth
                 height: width
                 source: effect.material
                 opacity: Math.sin(Math.PI * age)
-                shade: particles.veiled ? particles.parent.veilAt(effect, x + width / 2, y + height / 2) : "transparent"
             }
         }
     }
@@ -42,8 +42,6 @@ Item {
 
     // C++ moves it from 0 to 1, over and over.
     property real phase: 0
-    // The screen that it moves on may lay a veil over it, but where its `veilAt` (item, x, y) says not.
-    readonly property bool veiled: parent.veiled === true
 
     objectName: "Particles"
     anchors.fill: parent

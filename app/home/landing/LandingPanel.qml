@@ -11,10 +11,12 @@ Item {
     readonly property Item mascotPlace: mascot
     // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
     // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
-    // levers, which are drawn in front of it, and so their pictures lie over it.
+    // levers, which are drawn in front of it, and so their pictures lie over it, but for the tour, which takes the
+    // mascot away.
     // The software renderer draws only what changed, and shows no such picture.
     readonly property bool leversAtRest: Theme.drawsPictures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
+    readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
     // The tutorial's close button takes the corner of the child's name.
     property bool tutoring: false
     // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
@@ -27,14 +29,9 @@ Item {
     // come.
     property bool covered: false
 
-    // The tutorial's veil on a picture that moves over the still one, if the point (x, y) of `item` lies under it.
-    function veilAt(item, x, y) {
-        if (!veilsTour) return "transparent"
-        const point = item.mapToItem(landing, x, y)
-        const inHole = point.x >= tourHole.x && point.x < tourHole.x + tourHole.width
-                       && point.y >= tourHole.y && point.y < tourHole.y + tourHole.height
-        return inHole ? "transparent" : Theme.scrim
-    }
+    // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
+    // costs nothing while the still picture is not drawn anew, and little over the mascot.
+    component LeverPicture: DrawnOnce { margin: Theme.gap }
 
     anchors.fill: parent
 
@@ -55,6 +52,9 @@ Item {
             width: landing.width
             height: landing.height
             visible: !lists.covering
+
+            // What moves over the still picture wears the tour's veil by itself.
+            Veil { shown: landing.veilsTour; hole: landing.tourHole; still: still }
 
             // What stands still is drawn once into one opaque picture the size of the window, and drawn again only
             // when something in it changes: a press, a text, the window's size. Every pixel of a frame is filled
@@ -101,60 +101,11 @@ Item {
                         id: stillFront
                         anchors.fill: parent
 
-                        // In a wide window the mascot reaches under the levers, and its shadow under the pill: there
-                        // they are drawn on their own over it, but for the tutorial, which takes the mascot away. They
-                        // move as one, as a Repeater orders its pictures only among its own siblings.
-                        Item {
-                            parent: Theme.portrait || landing.veilsTour ? stillFront : content
-                            width: landing.width
-                            height: landing.height
-
-                            Rectangle {
-                                objectName: "LoggedInPill"
-                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
-                                visible: account.text !== ""
-                                width: account.width + 2 * Theme.gap
-                                height: Theme.margin - Theme.line
-                                radius: height / 2
-                                color: Theme.cream
-
-                                Label {
-                                    id: account
-                                    objectName: "LoggedInText"
-                                    anchors.centerIn: parent
-                                    width: Math.min(implicitWidth, Theme.columnWidth)
-                                    size: Theme.smallSize - 4
-                                    color: Theme.softInk
-                                    wrapMode: Text.NoWrap
-                                    elide: Text.ElideRight
-                                }
-                            }
-                            // A lever keeps its place over the mascot, which it takes the taps from where they
-                            // overlap, and while it rests it is drawn here instead. Its holder's shadow lies over the
-                            // pill in a wide window.
-                            Repeater {
-                                model: [videoLever, gameLever]
-
-                                ShaderEffectSource {
-                                    required property Item modelData
-                                    // The holder's shadow reaches below the lever.
-                                    readonly property real margin: Theme.gap
-
-                                    x: modelData.x - margin
-                                    y: modelData.y - margin
-                                    width: modelData.width + 2 * margin
-                                    height: modelData.height + 2 * margin
-                                    visible: landing.leversAtRest
-                                    sourceItem: modelData
-                                    sourceRect: Qt.rect(-margin, -margin, width, height)
-                                    hideSource: visible
-                                    // As many pixels as it covers. It may lie between pixels, so it is kept smooth,
-                                    // which costs nothing while the still picture is not drawn anew, and little over
-                                    // the mascot.
-                                    textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
-                                }
-                            }
-                        }
+                        // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
+                        // and while it rests it is drawn here instead, or over the mascot in a wide window. The
+                        // tutorial takes the mascot away.
+                        LeverPicture { source: videoLever; active: landing.leversAtRest && landing.leversWithTheScenery }
+                        LeverPicture { source: gameLever; active: landing.leversAtRest && landing.leversWithTheScenery }
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
@@ -172,10 +123,6 @@ Item {
             Item {
                 objectName: "ParticlesHolder"
                 anchors { fill: mascot; margins: -2 * Theme.margin; bottomMargin: Theme.margin }
-
-                // For the pictures that move in it.
-                readonly property bool veiled: landing.veilsTour
-                function veilAt(item, x, y) { return landing.veilAt(item, x, y) }
             }
             Item {
                 x: buttons.x + learning.x + learning.frame.x
@@ -183,8 +130,8 @@ Item {
                 width: learning.frame.width
                 height: learning.frame.height
 
-                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays"; shade: landing.veilAt(this, width / 2, height / 2) }
-                Picture { anchors.fill: parent; source: "Home/learning"; shade: landing.veilAt(this, width / 2, height / 2) }
+                Picture { objectName: "Rays"; anchors { fill: parent; margins: -Theme.gap } source: "Home/rays" }
+                Picture { anchors.fill: parent; source: "Home/learning" }
             }
             Item {
                 x: buttons.x + play.x + play.frame.x
@@ -192,7 +139,7 @@ Item {
                 width: play.frame.width
                 height: play.frame.height
 
-                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star"; shade: landing.veilAt(this, width / 2, height / 2) }
+                Picture { objectName: "Twinkle"; x: parent.width - width * 0.7; y: -Theme.depth; width: Theme.iconSize + Theme.gap; height: width; source: "Art/star" }
             }
             Item {
                 id: mascot
@@ -203,6 +150,30 @@ Item {
                 z: leverInUse.visible ? 0.5 : 0
                 width: Theme.portrait ? 680 : 700
                 height: width
+            }
+
+            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own, but for the
+            // tutorial, which takes the mascot away.
+            Rectangle {
+                parent: Theme.portrait || landing.veilsTour ? stillFront : content
+                objectName: "LoggedInPill"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
+                visible: account.text !== ""
+                width: account.width + 2 * Theme.gap
+                height: Theme.margin - Theme.line
+                radius: height / 2
+                color: Theme.cream
+
+                Label {
+                    id: account
+                    objectName: "LoggedInText"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, Theme.columnWidth)
+                    size: Theme.smallSize - 4
+                    color: Theme.softInk
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
             }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.
@@ -228,6 +199,8 @@ Item {
                 picture: "Home/games"
                 text: Texts.get("Home_HomeScreen_Games")
             }
+            LeverPicture { source: videoLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
+            LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
         }
     }
 

@@ -66,21 +66,11 @@ Item {
     }
     // What the tutor says stands still while the tutor and the screen beneath move, and its rounded card is dear to
     // draw anew each frame: a picture of it, drawn once, shows in its place, with room for its tail and shadow.
-    ShaderEffectSource {
-        readonly property real margin: Theme.margin
-
-        x: bubble.x - margin
-        y: bubble.y - margin
-        width: bubble.width + 2 * margin
-        height: bubble.height + 2 * margin
-        // The software renderer draws only what changed anyway.
-        visible: Theme.drawsPictures
-        sourceItem: bubble
-        sourceRect: Qt.rect(-margin, -margin, width, height)
-        hideSource: visible
+    DrawnOnce {
+        source: bubble
+        margin: Theme.margin
         // Pixel for pixel.
         smooth: false
-        textureSize: Qt.size(width * Theme.pixelsPerUnit, height * Theme.pixelsPerUnit)
     }
     // In a wide window the big buttons stand high, and the learning button's hole reaches up to the corner: there the
     // button keeps closer to the corner, and leaves the hole room round the button that it shows.

@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "engine/scene/PictureRaster.h"
@@ -134,6 +135,56 @@ TEST(Pictures, ShadedLookAsIfUnderTheVeilOfTheScreenBelow) {
     EXPECT_NEAR(got.green(), want.green(), 2) << x;
     EXPECT_NEAR(got.blue(), want.blue(), 2) << x;
   }
+}
+
+class Veils : public SceneTest {
+ protected:
+  // Each picture's veil, as the next picture of the window shows it.
+  QStringList Shades() {
+    ui.Picture();
+    QStringList shades;
+    for (const Node& picture : pictures) shades.append(picture.Get("shade").value<QColor>().name(QColor::HexArgb));
+    return shades;
+  }
+
+  const Node screen = Node::Load("tests/engine/scene/Veiled.qml", LayerNode(Layer::HostGame));
+  const std::vector<Node> pictures{screen.Find("Outside"), screen.Find("Inside"), screen.Find("Carried"),
+                                   screen.Find("Held"), screen.Find("OnLever")};
+  const QString veil = "#b32a1c40";
+  const QString none = "#00000000";
+};
+
+// Whatever lies over the still picture wears its veil but in the hole, and follows as it moves, turns up, leaves or
+// goes to another parent. What the still picture holds or draws in its own place is under the veil already.
+TEST_F(Veils, LieOnWhatIsDrawnOverTheStillPictureButInTheHole) {
+  EXPECT_THAT(Shades(), ElementsAre(veil, none, none, none, none));
+
+  pictures[0].Set("x", 100);
+  pictures[1].Set("y", -30);
+  EXPECT_THAT(Shades(), ElementsAre(none, veil, none, none, none));
+
+  pictures[1].Set("visible", false);
+  pictures[1].Set("visible", true);
+  pictures[2].SetParent(LayerNode(Layer::MenuPanels));
+  EXPECT_THAT(Shades(), ElementsAre(none, veil, none, none, none));
+
+  screen.Set("hole", QRectF(200, 0, 200, 200));
+  EXPECT_THAT(Shades(), ElementsAre(veil, veil, none, none, none));
+  screen.Set("veiled", false);
+  EXPECT_THAT(Shades(), ElementsAre(none, none, none, none, none));
+}
+
+// A picture that stands still in a parent that moves follows too, and so does one that comes over the still picture.
+TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
+  // A window drawn on a thread of its own looks again at each frame that it draws, and a picture of the window may
+  // be taken before the next one.
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "only the pictures that move find out at once";
+  screen.Find("Holder").Set("x", 250);
+  EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
+  pictures[0].SetParent(LayerNode(Layer::MenuPanels));
+  EXPECT_THAT(Shades(), ElementsAre(none, none, veil, none, none));
+  pictures[0].SetParent(screen);
+  EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
 }
 
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {

@@ -32,6 +32,19 @@ class HomeJourney : public Journey {
         },
         check);
   }
+  // A new family's tour at its first step, in each orientation and window size.
+  void AtTheTourInEveryShape(const std::function<void(bool portrait)>& check) {
+    server.Fail("/files/videos/*", 404);
+    SignIn({.children = {{}}});
+    InEveryShape(
+        [this] {
+          EditStorage([] { Prefs().DeleteKey("TutIndex"); });
+          Launch();
+          ui.WaitFor("TutPanel", 40);
+          ui.Wait(0.4);
+        },
+        check);
+  }
   void ScrollToEnd(const QString& area) {
     for (int i = 0; i < 3; ++i) ui.Drag(area, {{0.5, 0.9}, {0.5, 0.8}, {0.5, 0.5}, {0.5, 0.1}});
     ui.Wait(1);

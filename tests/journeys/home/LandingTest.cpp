@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/gate/BrenzoParentalControl.h"
@@ -107,21 +109,13 @@ TEST_F(HomeJourney, TheStillSceneryShowsWithTheButtonsAndLeversOnIt) {
 // The tour's veil lies over the whole home screen and over what moves on it, but for the hole of its step, on every
 // renderer and in both orientations.
 TEST_F(HomeJourney, TheTourVeilsTheHomeScreenButTheHoleOfItsStep) {
-  server.Fail("/files/videos/*", 404);
-  SignIn({.children = {{}}});
-  const auto reach = [this] {
-    EditStorage([] { Prefs().DeleteKey("TutIndex"); });
-    Launch();
-    ui.WaitFor("TutPanel", 40);
-    ui.Wait(0.4);
-  };
   const auto veiled = [](const QColor& colour) {
     const QColor veil("#B32A1C40");
     const auto mix = [&](int own, int over) { return own + (over - own) * veil.alphaF(); };
     return QColor::fromRgbF(mix(colour.red(), veil.red()) / 255, mix(colour.green(), veil.green()) / 255,
                             mix(colour.blue(), veil.blue()) / 255);
   };
-  InEveryShape(reach, [&](bool) {
+  AtTheTourInEveryShape([&](bool) {
     const auto expectAt = [this](const QString& path, QPointF fraction, const QColor& expected) {
       const QColor drawn = ui.ColourAt(path, fraction);
       EXPECT_NEAR(drawn.red(), expected.red(), 3) << path.toStdString();
@@ -169,6 +163,65 @@ TEST_F(HomeJourney, TheToursCloseButtonKeepsClearOfTheFrameOfEveryStep) {
     }
     Quit();
   }
+}
+
+// What moves over the home screen wears the tour's veil too, wherever it is as it moves: no pixel of the rays, the
+// twinkle or a particle outside the hole is brighter than white under the veil, but where the tour lays its own
+// pictures over the veil.
+TEST_F(HomeJourney, WhatMovesDuringTheTourIsVeiledOutsideTheHole) {
+  const QColor veil("#B32A1C40");
+  const auto underVeil = [&](int white, int over) { return white + (over - white) * veil.alphaF(); };
+  const QColor brightest = QColor::fromRgbF(underVeil(255, veil.red()) / 255, underVeil(255, veil.green()) / 255,
+                                            underVeil(255, veil.blue()) / 255);
+  constexpr int kRounding = 3;
+  // How many pixels of the area were not covered by what the tour lays over the veil; the test fails at once on any
+  // that is too bright.
+  const auto expectVeiled = [&](const QString& what, const QImage& picture, const QRectF& area) {
+    const QRectF bubble = ui.Area("TutPopUp");
+    // With its tail and shadow.
+    const QRectF over[] = {bubble.adjusted(0, -bubble.height() / 2, 0, bubble.height() / 2), ui.Area("MascotNewPos"),
+                           ui.Area("TutPanel/CloseButton")};
+    const QRect pixels = area.toAlignedRect().intersected(picture.rect());
+    int seen = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+      for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        if (std::ranges::any_of(over, [&](const QRectF& above) { return above.contains(x + 0.5, y + 0.5); })) continue;
+        const QColor drawn = picture.pixelColor(x, y);
+        ++seen;
+        if (drawn.red() > brightest.red() + kRounding || drawn.green() > brightest.green() + kRounding ||
+            drawn.blue() > brightest.blue() + kRounding) {
+          ADD_FAILURE() << what.toStdString() << " shows " << drawn.name().toStdString() << " at " << x << ", " << y;
+          return seen;
+        }
+      }
+    }
+    return seen;
+  };
+  AtTheTourInEveryShape([&](bool) {
+    const QImage still = ui.Picture();
+    EXPECT_GT(expectVeiled("the rays", still, ui.Area("HomePanel/Rays")), 0);
+    EXPECT_GT(expectVeiled("the twinkle", still, ui.Area("HomePanel/Twinkle")), 0);
+
+    // The middle of a particle that shows well enough, and that the tutor and its bubble leave in view.
+    int particles = 0;
+    for (int wait = 0; particles == 0 && wait < 40; ++wait) {
+      ui.Wait(0.25);
+      const QImage picture = ui.Picture();
+      for (const char* effect : {"ParticleUp", "ParticleDown", "ParticleCircleOut", "ParticleCircleIn"}) {
+        if (!ui.Find("Particles").Find(effect).IsVisible()) continue;
+        for (int index = 0; index < ui.Find(effect).ChildCount(); ++index) {
+          const QString particle = QString("%1/Particle%2").arg(effect).arg(index);
+          if (ui.Find(particle).Opacity() < 0.5) continue;
+          const QRectF box = ui.Area(particle);
+          const QRect middle = QRectF(box.center() - QPointF(box.width(), box.height()) * 0.15, box.size() * 0.3)
+                                   .toAlignedRect()
+                                   .intersected(picture.rect());
+          if (expectVeiled("a particle", picture, middle) == middle.width() * middle.height()) ++particles;
+        }
+      }
+    }
+    EXPECT_GT(particles, 0);
+  });
 }
 
 // Where a lever and the mascot overlap, the lever takes the tap, even while it rests and is drawn with the scenery.

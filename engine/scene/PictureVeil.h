@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include <QColor>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+
+namespace brenzo {
+
+class PictureItem;
+
+// A translucent veil over all of a container, with a hole in it, behind the kit's Veil. The container's still picture
+// draws the veil into its own pixels, so that no frame blends the whole screen; whatever the container shows over that
+// picture is drawn anew each frame, and so every kit Picture there wears the veil on its own pixels instead, but where
+// its middle lies in the hole. The pictures follow by themselves as they move, show, hide or change parents.
+//
+// What the still picture holds is left as it is, and so is an item that an effect source hides and draws in its own
+// place: that one wears the veil of the place where it is drawn.
+class PictureVeil : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(bool shown MEMBER _shown NOTIFY changed)
+  Q_PROPERTY(QColor colour MEMBER _colour NOTIFY changed)
+  // In the container's coordinates.
+  Q_PROPERTY(QRectF hole MEMBER _hole NOTIFY changed)
+  // The picture that draws the veil itself.
+  Q_PROPERTY(QQuickItem* still MEMBER _still NOTIFY changed)
+
+ public:
+  PictureVeil();
+  ~PictureVeil() override;
+
+  // What a picture of the container wears where it is now.
+  QColor ShadeOf(const PictureItem& picture) const;
+
+  void classBegin() override {}
+  void componentComplete() override;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  void FollowWindow();
+  // Finds the pictures that lie over the still one, and lets each wear the veil where it is.
+  void Follow();
+
+  bool _shown = false;
+  QColor _colour = Qt::transparent;
+  QRectF _hole;
+  QPointer<QQuickItem> _still;
+  QPointer<QQuickItem> _container;
+  QMetaObject::Connection _frames;
+  std::vector<QPointer<PictureItem>> _veiled;
+};
+
+}  // namespace brenzo

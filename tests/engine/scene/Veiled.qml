@@ -1,0 +1,31 @@
+import QtQuick
+import Kit
+
+// A still picture under a veil with a hole on its left, and pictures over it.
+Item {
+    property alias veiled: veil.shown
+    property alias hole: veil.hole
+
+    width: 400
+    height: 200
+
+    Rectangle {
+        id: still
+        anchors.fill: parent
+
+        Picture { objectName: "Held"; x: 300; width: 40; height: 40; source: "Art/coin" }
+        // It draws the lever, which stays where it is for the taps, in its own place.
+        ShaderEffectSource { x: 300; y: 100; width: 40; height: 40; sourceItem: lever; hideSource: true }
+    }
+    Veil { id: veil; shown: true; hole: Qt.rect(0, 0, 200, 200); still: still }
+    Picture { objectName: "Outside"; x: 300; y: 50; width: 40; height: 40; source: "Art/coin" }
+    Picture { objectName: "Inside"; x: 50; y: 50; width: 40; height: 40; source: "Art/coin" }
+    Item {
+        objectName: "Holder"
+        x: 50
+        y: 150
+
+        Picture { objectName: "Carried"; width: 40; height: 40; source: "Art/coin" }
+    }
+    Item { id: lever; x: 300; y: 100; width: 40; height: 40; Picture { objectName: "OnLever"; anchors.fill: parent; source: "Art/coin" } }
+}
