@@ -22,10 +22,6 @@ Item {
     // the veil's hole, which the tutorial keeps here.
     readonly property bool veilsTour: tutoring && Theme.drawsPictures
     property rect tourHole
-    // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
-    // The lists are made clear rather than hidden, as the videos lever tells by its list's visibility whether it has
-    // come.
-    property bool covered: false
 
     // The tutorial's veil on a picture that moves over the still one, if the point (x, y) of `item` lies under it.
     function veilAt(item, x, y) {
@@ -43,7 +39,6 @@ Item {
         id: kidsScroll
         objectName: "KidsScroll"
         anchors.fill: parent
-        visible: !landing.covered
         contentWidth: width + (Theme.portrait ? 0 : Theme.gap)
         contentHeight: height + (Theme.portrait ? Theme.gap : 0)
         flickableDirection: Theme.portrait ? Flickable.VerticalFlick : Flickable.HorizontalFlick
@@ -232,7 +227,6 @@ Item {
         readonly property bool covering: [games, videos].some(list => list.visible && list.opacity === 1)
 
         anchors.fill: parent
-        opacity: landing.covered ? 0 : 1
 
         ListPage { id: games; objectName: "GamesList"; scenery: "meadow"; title: Texts.get("Game_GameScreen_Title") }
         ListPage {
