@@ -22,7 +22,7 @@ void KitBridge::cover(QObject* item, bool covering) {
   connect(item, &QObject::destroyed, this, [this, item] { _covers.erase(item); });
 }
 
-void KitBridge::hideBelow(QQuickItem* item, bool hiding) {
+void KitBridge::hideBelow(QQuickItem* item, bool hiding, bool coversParent) {
   if (!hiding) return StopHiding(item);
   if (_hiders.contains(item)) return;
   QQuickItem* own = item;
@@ -33,6 +33,13 @@ void KitBridge::hideBelow(QQuickItem* item, bool hiding) {
   if (!own) return;
   Hiding& below = _hiders[item];
   for (auto layer = _layers.begin(); *layer != own; ++layer) below.layers.push_back(*layer);
+  if (coversParent && item->parentItem() != own) {
+    for (QQuickItem* sibling : item->parentItem()->childItems()) {
+      if (sibling == item || !sibling->isVisible()) continue;
+      below.siblings.emplace_back(sibling);
+      sibling->setVisible(false);
+    }
+  }
   below.end = connect(item, &QObject::destroyed, this, [this, item] { StopHiding(item); });
   ShowUnhiddenLayers();
 }
@@ -50,8 +57,18 @@ void KitBridge::StopHiding(const void* hider) {
   const auto hiding = _hiders.find(hider);
   if (hiding == _hiders.end()) return;
   disconnect(hiding->second.end);
+  const auto siblings = std::move(hiding->second.siblings);
   _hiders.erase(hiding);
+  for (const QPointer<QQuickItem>& sibling : siblings) {
+    if (sibling && !IsHidden(sibling)) sibling->setVisible(true);
+  }
   ShowUnhiddenLayers();
+}
+
+bool KitBridge::IsHidden(const QQuickItem* item) const {
+  return std::ranges::any_of(_hiders, [item](const auto& hider) {
+    return std::ranges::find(hider.second.siblings, item) != hider.second.siblings.end();
+  });
 }
 
 void KitBridge::ShowUnhiddenLayers() {

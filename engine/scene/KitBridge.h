@@ -34,8 +34,8 @@ class KitBridge : public QObject {
   // A modal item that shows over the screen: while one does, the ambient motion under it stands still.
   Q_INVOKABLE void cover(QObject* item, bool covering);
   // An opaque item that fills the screen: while it shows, the layers below its own are hidden, and so neither drawn
-  // nor moving.
-  Q_INVOKABLE void hideBelow(QQuickItem* item, bool hiding);
+  // nor moving. One that covers its parent hides the parent's other children as well.
+  Q_INVOKABLE void hideBelow(QQuickItem* item, bool hiding, bool coversParent = false);
   // Hides one layer, as a page does, for as long as the result is held.
   std::shared_ptr<void> HideLayer(QQuickItem* layer);
   // The stage's layers, bottom up.
@@ -47,6 +47,7 @@ class KitBridge : public QObject {
  private:
   void StopHiding(const void* hider);
   void ShowUnhiddenLayers();
+  bool IsHidden(const QQuickItem* item) const;
 
   bool _portrait;
   int _textRevision = 0;
@@ -56,6 +57,8 @@ class KitBridge : public QObject {
   std::vector<QPointer<QQuickItem>> _layers;
   struct Hiding {
     std::vector<QQuickItem*> layers;
+    // Children of the covered parent that showed when the hiding began; only they are shown again.
+    std::vector<QPointer<QQuickItem>> siblings;
     QMetaObject::Connection end;
   };
   // By the page, or by the hold, that hides.

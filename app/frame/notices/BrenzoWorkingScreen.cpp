@@ -76,7 +76,7 @@ void BrenzoWorkingScreen::EndHold(bool frozenBefore) {
 
 void BrenzoWorkingScreen::ShowWorkingScreenMsg(WorkingScreenMsgEnum messages) {
   _messages.Stop();
-  _messages = Start(Showmessages(KeysOf(messages)));
+  _messages = Start(TellToWait(_msgText, messages));
 }
 
 Routine BrenzoWorkingScreen::HideFakeWorkingScreenDelayed() {
@@ -101,10 +101,11 @@ void BrenzoWorkingScreen::HideNow() {
   _workingScreenPanel.Hide();
 }
 
-Routine BrenzoWorkingScreen::Showmessages(QStringList keys) {
-  while (GetToggleStatus()) {
+Routine BrenzoWorkingScreen::TellToWait(Label message, WorkingScreenMsgEnum messages) {
+  const QStringList keys = KeysOf(messages);
+  while (true) {
     for (const QString& key : keys) {
-      _msgText.SetText(Localise(key));
+      message.SetText(Localise(key));
       co_await Seconds(kMessageSeconds);
     }
   }

@@ -34,6 +34,8 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   void EndHold(bool frozenBefore);
 
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
+  // Tells a kit BusyVeil's "Message", one line a second, round and round, for as long as it runs.
+  static Routine TellToWait(Label message, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
   // Hides after a few seconds, frozen or not.
   Routine HideFakeWorkingScreenDelayed();
   void TryToLoadDefaultEscapeMethod() const;
@@ -46,7 +48,6 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   bool IsOnMainThread() const { return std::this_thread::get_id() == _mainThreadId; }
   void ApplyFromOtherThread(bool toggle);
   void HideNow();
-  Routine Showmessages(QStringList keys);
 
   Node _workingScreenPanel = Find("WorkingScreen");
   Label _msgText = Find<Label>("Message");

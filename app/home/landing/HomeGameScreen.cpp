@@ -15,7 +15,7 @@ void HomeGameScreen::OnCreate() {
   Decorate();
   ReclaimMascot();
   _videoContent = Create<VideoContent>(VideosList(), *this);
-  Create<VideoPlayerController>(Root());
+  Create<VideoPlayerController>(VideosList());
   _tutorial = Create<TutorialManager>(*this);
 }
 

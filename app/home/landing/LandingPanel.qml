@@ -24,10 +24,6 @@ Item {
     // the veil's hole, which the tutorial keeps here.
     readonly property bool veilsTour: tutoring && Theme.drawsPictures
     property rect tourHole
-    // The video player lies over all of the panel while it shows, and nothing under it is drawn or moves meanwhile.
-    // The lists are made clear rather than hidden, as the videos lever tells by its list's visibility whether it has
-    // come.
-    property bool covered: false
 
     // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
     // costs nothing while the still picture is not drawn anew, and little over the mascot.
@@ -40,7 +36,6 @@ Item {
         id: kidsScroll
         objectName: "KidsScroll"
         anchors.fill: parent
-        visible: !landing.covered
         contentWidth: width + (Theme.portrait ? 0 : Theme.gap)
         contentHeight: height + (Theme.portrait ? Theme.gap : 0)
         flickableDirection: Theme.portrait ? Flickable.VerticalFlick : Flickable.HorizontalFlick
@@ -210,7 +205,6 @@ Item {
         readonly property bool covering: [games, videos].some(list => list.visible && list.opacity === 1)
 
         anchors.fill: parent
-        opacity: landing.covered ? 0 : 1
 
         ListPage { id: games; objectName: "GamesList"; scenery: "meadow"; title: Texts.get("Game_GameScreen_Title") }
         ListPage {

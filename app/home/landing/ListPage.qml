@@ -7,6 +7,9 @@ Page {
     property alias informs: info.visible
 
     visible: false
+    // The scenery covers the page, whose own colour would be filled for nothing under it, also under the video player
+    // that opens over the list.
+    color: "transparent"
 
     // The tiles scroll away under it.
     Rectangle { width: parent.width; height: bar.height; color: Theme.cream }

@@ -10,7 +10,6 @@
 #include "app/home/HomeReports.h"
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/videos/ChunkedPlayback.h"
-#include "engine/scene/Layers.h"
 
 namespace brenzo {
 namespace {
@@ -21,16 +20,13 @@ constexpr double kClosingSeconds = 1;
 }  // namespace
 
 VideoPlayerController::VideoPlayerController(const Node& parent)
-    : Component("app/home/videos/VideoPlayerController.qml", parent), _covered(parent) {
+    : Component("app/home/videos/VideoPlayerController.qml", parent) {
   Find<Button>("PauseButton").OnClick(this, &VideoPlayerController::Pause);
   _back.OnClick(this, &VideoPlayerController::backBtn);
   Root().On("touched", this, [this] { ShowControls(); });
 }
 
-// A back button that is lifted over the busy overlay belongs to no other object, and would stay there.
-VideoPlayerController::~VideoPlayerController() {
-  if (_back.Parent() != _videoUI) _back.Destroy();
-}
+VideoPlayerController::~VideoPlayerController() = default;
 
 void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   StopRoutines();
@@ -38,15 +34,13 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   _leaving.reset();
   if (!ChunkedPlayback::CanPlay(video.VideoUrl, video.NoOfChunks)) return Close(true);
 
-  WorkingScreen().ShowFrozen();
-  LiftBack(true);
+  ShowLoading(true);
   _video = video;
   Find<Picture>("Poster/Thumbnail").SetImage(video.Thumbnail);
   _poster.Show();
   Find<Label>("VideoTitle").SetText(video.Title);
   Root().Set("paused", false);
   Root().Show();
-  _covered.Set("covered", true);
 
   _playback = std::make_unique<ChunkedPlayback>(Find("VideoPlayersHolder"), video.VideoUrl, video.NoOfChunks);
   _playback->Started.Subscribe(this, [this] { FirstChunkIsPrepared(); });
@@ -58,8 +52,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
 
 void VideoPlayerController::FirstChunkIsPrepared() {
   ReportFrom(BrenzoScreenNames::VideoContentScreen, EventName::video_playback_started, CurrentVideoDictForEvent());
-  LiftBack(false);
-  WorkingScreen().Release();
+  ShowLoading(false);
   ShowControls();
 }
 
@@ -132,25 +125,23 @@ void VideoPlayerController::ShowControls() {
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {
-  LiftBack(false);
+  ShowLoading(false);
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);
   _leaving.reset();
   Close(failed);
 }
 
-void VideoPlayerController::LiftBack(bool lifted) {
-  const Node layer = lifted ? LayerNode(Layer::BusyOverlay) : _videoUI;
-  if (_back.Parent() == layer) return;
-  _back.SetParentInPlace(layer);
-  if (!lifted) _back.SetSiblingIndex(0);
+void VideoPlayerController::ShowLoading(bool loading) {
+  _waitMessages.Stop();
+  _loading.SetVisible(loading);
+  if (loading) _waitMessages = Start(BrenzoWorkingScreen::TellToWait(_loadingMessage));
 }
 
 void VideoPlayerController::Close(bool failed) {
-  LiftBack(false);
+  ShowLoading(false);
   WorkingScreen().Release();
   Root().Hide();
-  _covered.Set("covered", false);
   if (failed) PopUp().ShowPopUp(this, kNoticeHeaderKey, "Video_VideoScreen_CannotPlay", {kOkKey});
 }
 

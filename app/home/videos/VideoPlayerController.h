@@ -13,7 +13,7 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   explicit VideoPlayerController(const Node& parent);
   ~VideoPlayerController() override;
 
-  // Opens the player on a video. The busy overlay stays up until its first chunk is prepared.
+  // Opens the player on a video. It tells the child to wait until the first chunk is prepared.
   void GenerateVideoChunkURL(const LearningVideo& video);
   // Pauses, or resumes.
   void Pause();
@@ -30,14 +30,14 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
   void ShowControls();
   Routine BuySomeTime(bool failed);
-  // While a video loads, the busy overlay is up, and the back button lies over it: the child can leave then too,
-  // also while the player moves on to the next video.
-  void LiftBack(bool lifted);
+  // While a video loads, the player's own wait lies under its back button: the child can leave then too, also while
+  // the player moves on to the next video.
+  void ShowLoading(bool loading);
   void Close(bool failed);
 
-  // The landing panel, which draws nothing of what lies under the player while it shows.
-  Node _covered;
   Node _videoUI = Find("VideoUI");
+  Node _loading = Find("Loading");
+  Label _loadingMessage = Find<Label>("Loading/Message");
   Node _poster = Find("Poster");
   Button _back = Find<Button>("BackButton");
   LearningVideo _video;
@@ -46,6 +46,7 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   // A playback left by the back button, silent until the player closes.
   std::unique_ptr<ChunkedPlayback> _leaving;
   RoutineHandle _hideControls;
+  RoutineHandle _waitMessages;
 };
 
 }  // namespace brenzo

@@ -9,6 +9,9 @@ Page {
     signal touched()
 
     objectName: "VideoPlayerContent"
+    // It opens over the video list, which draws nothing under it meanwhile, nor does anything below.
+    hidesBelow: true
+    coversParent: true
     scenery: Theme.portrait ? "night" : ""
     // The scenery covers the page, whose own colour would be filled for nothing under it.
     color: scenery ? "transparent" : Qt.darker(Theme.ink, 1.4)
@@ -37,7 +40,6 @@ Page {
         objectName: "VideoUI"
         anchors.fill: parent
 
-        IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; glyph: "back"; text: "Back" }
         Card {
             x: Theme.portrait ? (parent.width - width) / 2 : back.x + back.width + Theme.gap
             y: Theme.portrait ? screen.y - height - Theme.margin : back.y + (back.height - height - Theme.depth) / 2
@@ -65,5 +67,8 @@ Page {
             text: player.paused ? "Play" : "Pause"
             onPressed: player.touched()
         }
+        // While a video loads; the child can still leave by the back button.
+        BusyVeil { objectName: "Loading" }
+        IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; glyph: "back"; text: "Back" }
     }
 }

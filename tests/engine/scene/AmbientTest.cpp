@@ -64,5 +64,20 @@ TEST_F(AmbientMotion, StandsStillInTheLayersBelowAFullPageThatShows) {
   EXPECT_TRUE(LayerNode(Layer::HostGame).IsVisible());
 }
 
+TEST_F(AmbientMotion, APageThatOpensOverItsScreenHidesTheRestOfItAndShowsOnlyWhatShowedBefore) {
+  const Node screen = Node::Load("tests/engine/scene/OpensOver.qml", LayerNode(Layer::MenuPanels));
+  const Node over = screen.Find("Over");
+  over.Show();
+  EXPECT_FALSE(screen.Find("Shown").IsVisible());
+  EXPECT_FALSE(LayerNode(Layer::HostGame).IsVisible());
+  EXPECT_TRUE(screen.IsVisible());
+  EXPECT_GT(MovesIn(pulse, 1), 0);
+
+  over.Hide();
+  EXPECT_TRUE(screen.Find("Shown").IsVisible());
+  EXPECT_FALSE(screen.Find("Closed").IsVisible());
+  EXPECT_TRUE(LayerNode(Layer::HostGame).IsVisible());
+}
+
 }  // namespace
 }  // namespace brenzo

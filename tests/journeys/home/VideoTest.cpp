@@ -20,9 +20,11 @@ class PacedPlayer : public VideoPlayer, private Owner {
   static constexpr double kPrepareSeconds = 0.2;
   static constexpr double kChunkSeconds = 0.5;
 
+  explicit PacedPlayer(double prepareSeconds = kPrepareSeconds) : _prepareSeconds(prepareSeconds) {}
+
   void Prepare(const QString& /*address*/) override {
     Stop();
-    _step = After(kPrepareSeconds, [this] {
+    _step = After(_prepareSeconds, [this] {
       _state = State::Ready;
       Prepared.Raise();
     });
@@ -57,6 +59,7 @@ class PacedPlayer : public VideoPlayer, private Owner {
  private:
   enum class State { Empty, Ready, Playing, AtEnd };
 
+  double _prepareSeconds;
   State _state = State::Empty;
   double _position = 0;
   double _startedAt = 0;
@@ -121,8 +124,9 @@ TEST_F(HomeJourney, AThreeChunkVideoPlaysToItsEndAndReportsTheTimeWatched) {
   const LearningVideo video = PlayThreeChunks(ui);
   WaitForEvent("video_playback_started");
   // The player covers all of the landing panel, which draws nothing under it, and its picture covers the poster.
-  EXPECT_EQ(ui.Find("VideosList").Parent().Opacity(), 0);
-  EXPECT_FALSE(ui.IsShowing("KidsScroll"));
+  // The list was still fading in when its tile was tapped.
+  EXPECT_TRUE(ui.Until([&] { return !ui.IsShowing("HomegameScreenContent"); }, 1));
+  EXPECT_FALSE(ui.IsShowing("VideosList/Scroll"));
   EXPECT_TRUE(ui.Until([&] { return !ui.IsShowing("Poster"); }, 1));
   ui.Tap("PauseButton");
   KeepShot(ui, "home-video-player");
@@ -192,6 +196,23 @@ TEST_F(HomeJourney, BackClosesThePlayerInEachFrameOfTheMoveToTheNextVideo) {
     EXPECT_EQ(Count("video_playback_started"), moved ? started + 2 : started + 1);
     ui.Tap("VideosList/BackButton");
   }
+}
+
+// While a video loads the child can leave, by the back button that the layout puts in its corner: it keeps its place,
+// its size and its name, above the wait, in every shape of the window.
+TEST_F(HomeJourney, TheBackButtonKeepsItsPlaceWhileAVideoLoads) {
+  AtHomeInEveryShape([&](bool /*portrait*/) {
+    PerRun<VideoPlayers>().make = [](const Node&) { return std::make_unique<PacedPlayer>(/*prepareSeconds=*/3); };
+    const int started = Count("video_playback_started");
+    PlayThreeChunks(ui);
+    ASSERT_EQ(Count("video_playback_started"), started);
+    ASSERT_EQ(ui.Obstacle("VideoPlayerContent/BackButton"), std::nullopt);
+    const QRectF loading = ui.Area("VideoPlayerContent/BackButton");
+    ASSERT_TRUE(ui.Until([&] { return Count("video_playback_started") > started; }));
+    EXPECT_EQ(ui.Area("VideoPlayerContent/BackButton"), loading);
+    ui.Tap("VideoPlayerContent/BackButton");
+    ui.Tap("VideosList/BackButton");
+  });
 }
 
 TEST_F(HomeJourney, AMissingChunkClosesThePlayer) {
