@@ -12,11 +12,15 @@ Flickable {
     // What a bar takes of the area's edge, its gap included: content kept out of it never lies under the bar.
     readonly property real barRoom: barInset + barThickness
 
-    // Scrolls, with the kit's usual motion, until `item` in the area shows whole with a small gap around it, or its
-    // start does where it is larger than the view.
+    // Scrolls, with the kit's usual motion, until `item` in the area shows whole, with what hangs out of it and a small
+    // gap around, or its start does where it is larger than the view.
     function bringIntoView(item) {
-        const box = item.mapToItem(contentItem, -Theme.smallGap, -Theme.smallGap, item.width + 2 * Theme.smallGap,
-                                   item.height + 2 * Theme.smallGap)
+        const hanging = item.childrenRect
+        const left = Math.min(0, hanging.x) - Theme.smallGap
+        const top = Math.min(0, hanging.y) - Theme.smallGap
+        const right = Math.max(item.width, hanging.x + hanging.width) + Theme.smallGap
+        const bottom = Math.max(item.height, hanging.y + hanging.height) + Theme.smallGap
+        const box = item.mapToItem(contentItem, left, top, right - left, bottom - top)
         across.to = into(contentX, box.x, box.width, width, originX, contentWidth)
         down.to = into(contentY, box.y, box.height, height, originY, contentHeight)
         scrolling.restart()
@@ -25,6 +29,21 @@ Flickable {
     function into(position, start, length, view, origin, extent) {
         const shown = Math.min(start, Math.max(position, start + length - view))
         return Math.max(origin, Math.min(shown, origin + extent - view))
+    }
+
+    // An area scrolled to its end stays there when its size or its content's changes, as in a resize; anywhere else it
+    // keeps its offset from the start.
+    property bool atRightEnd: false
+    property bool atLowerEnd: false
+    onContentXChanged: atRightEnd = scrollsAcross && contentX >= originX + contentWidth - width - 1
+    onContentYChanged: atLowerEnd = scrollsDown && contentY >= originY + contentHeight - height - 1
+    onWidthChanged: keepEnds()
+    onHeightChanged: keepEnds()
+    onContentWidthChanged: keepEnds()
+    onContentHeightChanged: keepEnds()
+    function keepEnds() {
+        if (atRightEnd) contentX = originX + Math.max(0, contentWidth - width)
+        if (atLowerEnd) contentY = originY + Math.max(0, contentHeight - height)
     }
 
     clip: true

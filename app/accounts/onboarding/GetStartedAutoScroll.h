@@ -10,7 +10,6 @@ class GetStartedAutoScroll : public Component {
  public:
   explicit GetStartedAutoScroll(Node strip) : Component(std::move(strip)) {
     Root().As<ScrollArea>().OnDragBegin(this, [this] { BeginDrag(); });
-    for (const char* change : {"widthChanged", "contentWidthChanged"}) Root().On(change, this, [this] { KeepEnd(); });
   }
 
   void BeginDrag() {
@@ -28,12 +27,6 @@ class GetStartedAutoScroll : public Component {
     _position = std::min(1.0, _position + UpdateSeconds() * kScrollSpeed);
     Root().As<ScrollArea>().SetNormalisedPosition({_position, 1});
     SetUpdating(_position < 1);
-  }
-
-  // A window of another shape gives the strip another range, and the area by itself keeps only its offset from the
-  // left: once the strip has come to rest at its end, it stays there.
-  void KeepEnd() {
-    if (!_isTouched && _position >= 1) Root().As<ScrollArea>().SetNormalisedPosition({1, 1});
   }
 
   double _position = 0;

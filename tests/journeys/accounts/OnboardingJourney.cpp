@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QJsonArray>
 #include <nlohmann/json.hpp>
 
@@ -250,12 +252,20 @@ TEST_F(AccountsJourney, TheFirstPagesStripDriftsToItsEndAtTheAmbientPaceAndIsRep
 // Resting at its end, the strip keeps its last card whole at the same edge through a resize to either shape and back.
 TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
   constexpr double kDriftSeconds = 21;
-  for (const bool portrait : {true, false}) {
+  constexpr int kDrags = 6;
+  constexpr double kSettleSeconds = 3;
+  for (const auto& [portrait, dragged] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    SCOPED_TRACE(dragged ? "dragged to its end" : "drifted to its end");
     settings["IsPortraitMode"] = portrait;
     Launch();
     ui.WaitUntilTappable("GetStarted/ContinueButton");
-    ui.Wait(kDriftSeconds);
+    if (dragged) {
+      for (int drag = 0; drag < kDrags; ++drag) ui.Drag("GetStarted/ScrollView", {{0.9, 0.5}, {0.5, 0.5}, {0.1, 0.5}});
+      ui.Wait(kSettleSeconds);
+    } else {
+      ui.Wait(kDriftSeconds);
+    }
     int cards = 0;
     while (ui.IsShowing("Story" + QString::number(cards))) ++cards;
     const QString last = "Story" + QString::number(cards - 1);
