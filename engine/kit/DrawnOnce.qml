@@ -26,8 +26,8 @@ Item {
         sourceRect: Qt.rect(-picture.margin, -picture.margin, width, height)
         hideSource: picture.visible
         smooth: picture.smooth
-        // As many pixels as it covers on the screen.
-        textureSize: Qt.size(width * picture.pixelsPerUnit * Screen.devicePixelRatio,
-                             height * picture.pixelsPerUnit * Screen.devicePixelRatio)
+        // As many pixels as it covers on the screen: the renderer multiplies a size given here by the device pixel
+        // ratio itself.
+        textureSize: Qt.size(width * picture.pixelsPerUnit, height * picture.pixelsPerUnit)
     }
 }
