@@ -17,7 +17,7 @@ QStringList faults;
 
 // What a machine with fewer services than a family's says of itself, which nothing in the app can mend.
 constexpr std::array kMachineLines = {
-    // A session with no runtime folder of its own, as on a build server.
+    // A user with no runtime folder of their own, as on a build server.
     "QStandardPaths: XDG_RUNTIME_DIR not set",
     // No sound server to play to.
     "PulseAudioService: pa_context_connect() failed",
