@@ -10,27 +10,30 @@ function(brenzo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
 endfunction()
 
-# brenzo_tests(<name> [FOLDERS <folder>...] [LINKS <library>...])
-# A GoogleTest program of every source below the folders. One of the libraries provides main().
+# brenzo_tests(<name> [FOLDERS <folder>...] [LINKS <library>...] [LABELS <label>...])
+# A GoogleTest program of every source below the folders. One of the libraries provides main(). Each of its tests
+# carries the labels, by which `ctest -L` picks a kind of test wherever it is declared.
 function(brenzo_tests name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;LABELS" ${ARGN})
   _brenzo_sources(sources ${ARG_FOLDERS})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock)
   # Optimising test bodies takes far longer than it saves.
   target_compile_options(${name} PRIVATE -O0)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
 endfunction()
 
-# brenzo_tests_per_folder(<suffix> <library>...)
+# brenzo_tests_per_folder(<suffix> <library>... [LABELS <label>...])
 # One test program, named <folder>-<suffix>, for each folder below the current one.
 function(brenzo_tests_per_folder suffix)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
   file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
   list(TRANSFORM folders REPLACE "/.*" "")
   list(REMOVE_DUPLICATES folders)
   foreach(folder ${folders})
-    brenzo_tests(${folder}-${suffix} FOLDERS ${folder} LINKS ${ARGN})
+    brenzo_tests(${folder}-${suffix} FOLDERS ${folder} LINKS ${ARG_UNPARSED_ARGUMENTS} LABELS ${ARG_LABELS})
   endforeach()
 endfunction()
 
