@@ -11,7 +11,8 @@ displays=$display_folder/displays.json
 start_displays() {
   local server lent=()
   for server in $(seq "$1"); do
-    Xvfb -displayfd 3 -screen 0 2000x2000x24 -nolisten tcp 3>"$display_folder/$server" >"$display_folder/$server.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 2000x2000x24 -nolisten tcp 3>"$display_folder/$server" \
+      >"$display_folder/$server.log" 2>&1 &
     display_servers+=($!)
   done
   for server in $(seq "$1"); do
