@@ -95,10 +95,14 @@ StillPicture::StillPicture() {
 }
 
 StillPicture::~StillPicture() {
-  // A grab under way is drawn on the render thread and then told that it is ready, so it must live until then.
-  if (QQuickItemGrabResult* grab = _grab.data()) {
-    connect(grab, &QQuickItemGrabResult::ready, grab, [keep = std::exchange(_grab, {})]() mutable { keep.reset(); });
-  }
+  // A grab under way is drawn on the render thread and then told that it is ready, so it must live until then. A window
+  // that is gone draws it no more and never tells, so it ends with the window at the latest.
+  QQuickItemGrabResult* grab = _grab.data();
+  if (!grab || !_grabWindow) return;
+  const auto keep = std::make_shared<QSharedPointer<QQuickItemGrabResult>>(std::exchange(_grab, {}));
+  const auto release = [keep] { keep->reset(); };
+  connect(grab, &QQuickItemGrabResult::ready, grab, release);
+  connect(_grabWindow.data(), &QObject::destroyed, grab, release);
 }
 
 void StillPicture::SetSource(QObject* source) {
@@ -118,6 +122,7 @@ void StillPicture::Copy() {
   if (_grab || !layered || !window()) return;
   const double pixels = window()->effectiveDevicePixelRatio();
   const int drawing = _shared->drawings;
+  _grabWindow = window();
   _grab = layered->grabToImage(QSize(qCeil(layered->width() * pixels), qCeil(layered->height() * pixels)));
   // The handler holds no pointer to the result: the connection lives in the result, which would keep itself alive.
   if (_grab) connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, drawing] { Copied(drawing); });

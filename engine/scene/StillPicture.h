@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QSharedPointer>
 
 #include "engine/core/Owner.h"
@@ -56,6 +57,8 @@ class StillPicture : public QQuickItem, private Owner {
   QPointer<QObject> _source;
   std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
   QSharedPointer<QQuickItemGrabResult> _grab;
+  // The window that draws the grab under way.
+  QPointer<QQuickWindow> _grabWindow;
   QImage _copy;
   int _copyOf = -1;
   RoutineHandle _settling;
