@@ -18,7 +18,7 @@ Item {
     width: source ? source.width + 2 * margin : 0
     height: source ? source.height + 2 * margin : 0
     // The software renderer draws only what changed anyway, and draws no item into a picture of its own.
-    visible: active && Theme.drawsPictures
+    visible: active && Theme.drawsItemsIntoTextures
 
     ShaderEffectSource {
         anchors.fill: parent

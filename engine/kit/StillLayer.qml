@@ -17,7 +17,7 @@ Item {
     scale: 1 / pixelsPerUnit
     transformOrigin: Item.TopLeft
     // The software renderer draws only what changed, and has no shaders.
-    layer.enabled: Theme.drawsPictures
+    layer.enabled: Theme.drawsItemsIntoTextures
     // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
     layer.smooth: false
     // Shown as opaque, so nothing below it is filled, and copied into an ordinary picture while it stands still.

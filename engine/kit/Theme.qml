@@ -4,8 +4,8 @@ import QtQuick
 // Every colour, size and duration of the app's look. Sizes are design units: two to a pixel of the default window.
 QtObject {
     readonly property bool portrait: kitBridge.portrait
-    // Items may be drawn into pictures of their own; the software renderer draws none.
-    readonly property bool drawsPictures: kitBridge.drawsPictures
+    // The renderer draws items into textures of their own (layers, pictures drawn once); the software renderer does not.
+    readonly property bool drawsItemsIntoTextures: kitBridge.drawsItemsIntoTextures
     readonly property int shortSide: 1080
     readonly property int longSide: 1920
     // Kept up to date by the stage.

@@ -17,15 +17,15 @@ class KitBridge : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool portrait MEMBER _portrait CONSTANT)
   Q_PROPERTY(int textRevision MEMBER _textRevision NOTIFY textsChanged)
-  Q_PROPERTY(bool drawsPictures READ DrawsPictures CONSTANT)
+  Q_PROPERTY(bool drawsItemsIntoTextures READ DrawsItemsIntoTextures CONSTANT)
 
  public:
   explicit KitBridge(bool portrait) : _portrait(portrait) {}
 
-  // The renderer draws items into pictures of their own: layers and shader effect sources. The software renderer,
+  // The renderer draws items into textures of their own: layers and shader effect sources. The software renderer,
   // which the tests draw with, has none, and draws only what changed anyway.
   // Asked once a window has been made, which reads the backend that the environment asks for.
-  static bool DrawsPictures() {
+  static bool DrawsItemsIntoTextures() {
     return QQuickWindow::sceneGraphBackend() != QStringLiteral("software") &&
            QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
   }

@@ -9,7 +9,7 @@ Item {
 
     width: card.width
     height: card.height + Theme.depth
-    layer.enabled: Theme.drawsPictures
+    layer.enabled: Theme.drawsItemsIntoTextures
     layer.textureSize: Qt.size(width * parent.pixelsPerUnit, height * parent.pixelsPerUnit)
 
     Card {

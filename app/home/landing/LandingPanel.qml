@@ -14,7 +14,7 @@ Item {
     // levers, which are drawn in front of it, and so their pictures lie over it, but for the tour, which takes the
     // mascot away.
     // The software renderer draws only what changed, and shows no such picture.
-    readonly property bool leversAtRest: Theme.drawsPictures && !leverInUse.visible
+    readonly property bool leversAtRest: Theme.drawsItemsIntoTextures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
     readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
     // The tutorial's close button takes the corner of the child's name.
@@ -22,7 +22,7 @@ Item {
     // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
     // picture is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in
     // the veil's hole, which the tutorial keeps here.
-    readonly property bool veilsTour: tutoring && Theme.drawsPictures
+    readonly property bool veilsTour: tutoring && Theme.drawsItemsIntoTextures
     property rect tourHole
 
     // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which

@@ -69,7 +69,7 @@ Scene {
         width: Math.max(0, toX - fromX)
         height: Math.max(0, toY - fromY)
         // A button that is pressed or squashed looks otherwise for a moment.
-        visible: Theme.drawsPictures && piece !== null && !piece.held && piece.scale === 1
+        visible: Theme.drawsItemsIntoTextures && piece !== null && !piece.held && piece.scale === 1
                  && width > 0 && height > 0
         clip: true
 
@@ -94,7 +94,7 @@ Scene {
     hasWayBack: false
 
     // The mascot's corner: what it says on top, and the mascot on its rays below.
-    readonly property Item flightPlace: Theme.drawsPictures ? menu : meadow.parent
+    readonly property Item flightPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
 
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
