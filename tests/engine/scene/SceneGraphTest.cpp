@@ -176,9 +176,11 @@ TEST_F(Veils, LieOnWhatIsDrawnOverTheStillPictureButInTheHole) {
 
 // A picture that stands still in a parent that moves follows too, and so does one that comes over the still picture.
 TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
-  // A window drawn on a thread of its own looks again at each frame that it draws, and a picture of the window may
-  // be taken before the next one.
-  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "only the pictures that move find out at once";
+  // A window drawn on a thread of its own lets its pictures find their veil at the next frame that it draws, and this
+  // reads them before that frame.
+  if (QGuiApplication::platformName() != "offscreen") {
+    GTEST_SKIP() << "a window drawn on a thread of its own veils what moved at its next frame, not at once";
+  }
   screen.Find("Holder").Set("x", 250);
   EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
   pictures[0].SetParent(LayerNode(Layer::MenuPanels));
