@@ -149,17 +149,17 @@ Scene {
         Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
         Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
     }
-    // What the mascot says stands over the rays and the butterflies, in a picture drawn once.
+    // What the mascot says stands over the rays and the butterflies, in a picture drawn once, with room for its tail.
     DrawnOnce {
         x: corner.x
         y: corner.y
         width: corner.width
-        height: 200
-        margin: Theme.margin
+        height: bubble.height + Theme.margin
 
         SpeechBubble {
             id: bubble
-            anchors.fill: parent
+            width: parent.width
+            height: 200
             // White would melt into the clouds behind it.
             color: Theme.cream
 
