@@ -5,10 +5,10 @@ import QtQuick
 // `margin` beyond what it shows on every side, for a shadow or a tail.
 //
 // It shows `source` in the source's place, and lies in the same coordinates as the source, which stays where it is and
-// takes the taps but is not drawn. With no source it shows what it holds, which fills it, takes the taps and is not
-// drawn. Text and rounded edges are smoothed for the scale at which they are drawn, and a source is drawn at its size
-// in design units and then shrunk to the screen's pixels, which leaves them sharper than around it; what it holds is
-// drawn at the screen's own pixels, and looks as it would without the picture. For that its parent's corner must lie
+// takes the taps but is not drawn. With no source it shows what it holds, which lies within it, takes the taps and is
+// not drawn. Text and rounded edges are smoothed for the scale at which they are drawn, and a source is drawn at its
+// size in design units and then shrunk to the screen's pixels, which leaves them sharper than around it; what it holds
+// is drawn at the screen's own pixels, and looks as it would without the picture. For that its parent's corner must lie
 // on a whole pixel, as a screen's does.
 Item {
     id: picture
