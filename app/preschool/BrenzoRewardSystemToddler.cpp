@@ -56,10 +56,9 @@ void BrenzoRewardSystemToddler::LoadGame() {
 void BrenzoRewardSystemToddler::HandleAllOtherCanvases() {
   WorkingScreen().ShowFrozen();
   _openingAlbum.Stop();
-  _openingAlbum = After(kAlbumOverlaySeconds, [this] {
-    WorkingScreen().Release();
-    for (const Node& canvas : LayerNode(Layer::HostGame).Children()) HideCanvas(canvas);
-  });
+  // The learning canvas has been faded since the menu opened, and the tracing screens hide the host game while they
+  // show: only they are left once the overlay goes.
+  _openingAlbum = After(kAlbumOverlaySeconds, [] { WorkingScreen().Release(); });
 }
 
 void BrenzoRewardSystemToddler::BackToGame() {
@@ -108,7 +107,8 @@ void BrenzoRewardSystemToddler::MainGameNow() {
   if (!_preschoolPanel.IsVisible()) return;
   _openingAlbum.Stop();
   _preschoolPanel.Hide();
-  // The host game comes back now too, or the window would be empty behind the overlay.
+  // The host game shows again with the panel gone, and the rest comes back now too, or the window would be empty
+  // behind the overlay.
   RestoreCanvases();
   WorkingScreen().ShowFrozen();
   _game->DestroyCurrentShape();

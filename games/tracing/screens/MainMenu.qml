@@ -45,42 +45,57 @@ Scene {
         height: width
         source: "Tracing/butterfly"
     }
-    // A butterfly flies behind what the mascot says and the album buttons, which stand still in the still picture:
-    // where its box crosses one of them, a picture of that, drawn once, is shown over it, cut to whole pixels as the
-    // still picture is.
+    // The butterflies fly behind the album buttons, which stand still in the still picture: where their boxes cross
+    // one, a picture of it, drawn once, is shown over them, cut to whole pixels as the still picture is.
     component Cover: Item {
-        required property Item butterfly
         property Item piece: null
-        // Where the piece lies in the menu, and how far its shadow reaches beyond it.
+        // Where the piece lies in the menu.
         property point place
-        property real margin: 0
+        property list<Item> butterflies
+        // The piece's shadow, and its squash when it is tapped, reach beyond it.
+        readonly property real margin: Theme.gap
         readonly property real pixelsPerUnit: Theme.pixelsPerUnit
-        // A turned butterfly reaches beyond its box.
-        readonly property real reach: butterfly.width * 0.2
-        readonly property real fromX: pixelsOut(Math.max(place.x - margin, butterfly.x - reach), Math.floor)
-        readonly property real fromY: pixelsOut(Math.max(place.y - margin, butterfly.y - reach), Math.floor)
-        readonly property real toX: piece ? pixelsOut(Math.min(place.x + piece.width + margin, butterfly.x + butterfly.width + reach), Math.ceil) : 0
-        readonly property real toY: piece ? pixelsOut(Math.min(place.y + piece.height + margin, butterfly.y + butterfly.height + reach), Math.ceil) : 0
+        // The part of the piece that the butterflies' boxes cross, in the menu.
+        readonly property rect crossed: {
+            if (!piece) return Qt.rect(0, 0, 0, 0)
+            let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
+            for (let i = 0; i < butterflies.length; ++i) {
+                const butterfly = butterflies[i]
+                // However it is turned, a butterfly reaches no farther beyond its box than its diagonal does.
+                const reach = (Math.hypot(butterfly.width, butterfly.height) - Math.min(butterfly.width, butterfly.height)) / 2
+                const fromX = Math.max(place.x - margin, butterfly.x - reach)
+                const fromY = Math.max(place.y - margin, butterfly.y - reach)
+                const toX = Math.min(place.x + piece.width + margin, butterfly.x + butterfly.width + reach)
+                const toY = Math.min(place.y + piece.height + margin, butterfly.y + butterfly.height + reach)
+                if (fromX >= toX || fromY >= toY) continue
+                left = Math.min(left, fromX)
+                top = Math.min(top, fromY)
+                right = Math.max(right, toX)
+                bottom = Math.max(bottom, toY)
+            }
+            if (left >= right) return Qt.rect(0, 0, 0, 0)
+            left = Math.floor(left * pixelsPerUnit) / pixelsPerUnit
+            top = Math.floor(top * pixelsPerUnit) / pixelsPerUnit
+            return Qt.rect(left, top, Math.ceil(right * pixelsPerUnit) / pixelsPerUnit - left,
+                           Math.ceil(bottom * pixelsPerUnit) / pixelsPerUnit - top)
+        }
 
-        function pixelsOut(units, round) { return round(units * pixelsPerUnit) / pixelsPerUnit }
-
-        x: fromX
-        y: fromY
-        width: Math.max(0, toX - fromX)
-        height: Math.max(0, toY - fromY)
-        // A button that is pressed or squashed looks otherwise for a moment.
-        visible: Theme.drawsItemsIntoTextures && piece !== null && !piece.held && piece.scale === 1
-                 && width > 0 && height > 0
+        x: crossed.x
+        y: crossed.y
+        width: crossed.width
+        height: crossed.height
+        // A button that is pressed looks otherwise for a moment.
+        visible: Theme.drawsItemsIntoTextures && piece !== null && !piece.held && width > 0
         clip: true
 
-        ShaderEffectSource {
+        DrawnOnce {
+            // In the menu, and not beside the piece.
             x: place.x - margin - parent.x
             y: place.y - margin - parent.y
-            width: piece ? piece.width + 2 * margin : 0
-            height: piece ? piece.height + 2 * margin : 0
-            sourceItem: piece
-            sourceRect: Qt.rect(-margin, -margin, width, height)
-            textureSize: Qt.size(width * pixelsPerUnit, height * pixelsPerUnit)
+            source: piece
+            margin: parent.margin
+            hidesSource: false
+            // Pixel for pixel.
             smooth: false
         }
     }
@@ -97,29 +112,10 @@ Scene {
     readonly property Item flightPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
 
-    // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
-    // the butterflies, the rays and the mascot move over it.
+    // The scenery and the two album buttons stand still, and are drawn once into one picture; the butterflies, the
+    // rays and the mascot move over it.
     StillLayer {
         Picture { id: meadow; anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
-        // Its shadow and tail are drawn over the rays, below.
-        Item {
-            z: 1
-            x: corner.x
-            y: corner.y
-            width: corner.width
-            height: bubble.height
-            clip: true
-
-            SpeechBubble {
-                id: bubble
-                width: parent.width
-                height: 200
-                // White would melt into the clouds behind it.
-                color: Theme.cream
-
-                Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
-            }
-        }
         Row {
             id: albums
             z: 1
@@ -134,54 +130,41 @@ Scene {
     // The software renderer draws no still picture, and draws the butterflies in the scenery's place, over the meadow.
     Butterfly { id: wanderer; objectName: "Wanderer"; parent: menu.flightPlace }
     Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20; parent: menu.flightPlace }
-    Repeater {
-        model: [wanderer, flutter]
-
-        Item {
-            required property Item modelData
-            readonly property var albumOf: anchor => anchor.children.length > 0 ? anchor.children[0] : null
-
-            Cover { butterfly: modelData; piece: bubble; place: Qt.point(corner.x, corner.y) }
-            Cover {
-                butterfly: modelData
-                piece: albumOf(leftAnchor)
-                place: Qt.point(albums.x + leftAnchor.x, albums.y + leftAnchor.y)
-                margin: Theme.gap
-            }
-            Cover {
-                butterfly: modelData
-                piece: albumOf(rightAnchor)
-                place: Qt.point(albums.x + rightAnchor.x, albums.y + rightAnchor.y)
-                margin: Theme.gap
-            }
-        }
+    Cover {
+        piece: leftAnchor.children.length > 0 ? leftAnchor.children[0] : null
+        place: Qt.point(albums.x + leftAnchor.x, albums.y + leftAnchor.y)
+        butterflies: [wanderer, flutter]
     }
-    // The rays reach under what the mascot says, which hides them there, and so they are drawn only below.
-    Item {
-        id: belowBubble
-        y: corner.y + bubble.height
-        width: parent.width
-        height: parent.height - y
-        clip: true
-
-        Item {
-            x: corner.x
-            y: corner.y - belowBubble.y
-            width: corner.width
-            height: corner.height
-
-            Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
-            Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
-        }
+    Cover {
+        piece: rightAnchor.children.length > 0 ? rightAnchor.children[0] : null
+        place: Qt.point(albums.x + rightAnchor.x, albums.y + rightAnchor.y)
+        butterflies: [wanderer, flutter]
     }
-    // The bubble's shadow and tail lie over the rays: those of a bubble of the same shape, of which only they show.
     Item {
-        y: belowBubble.y
-        width: parent.width
-        height: Theme.margin
-        clip: true
+        x: corner.x
+        y: corner.y
+        width: corner.width
+        height: corner.height
 
-        SpeechBubble { x: corner.x; y: -height; width: bubble.width; height: bubble.height; color: bubble.color }
+        Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
+        Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
+    }
+    // What the mascot says stands over the rays and the butterflies, in a picture drawn once, with room for its tail.
+    DrawnOnce {
+        x: corner.x
+        y: corner.y
+        width: corner.width
+        height: bubble.height + Theme.margin
+
+        SpeechBubble {
+            id: bubble
+            width: parent.width
+            height: 200
+            // White would melt into the clouds behind it.
+            color: Theme.cream
+
+            Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
+        }
     }
     AlbumButton { id: letters; objectName: "LettersButton"; text: "ABC"; tone: "coral" }
     AlbumButton { objectName: "NumbersButton"; text: "123"; tone: "grape" }

@@ -155,6 +155,7 @@ TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
   EnterFromHostGame();
   EXPECT_FALSE(ui.IsShowing("HostGame")) << "the tracing menu covers the game";
   OpenShape(ui, "3");
+  EXPECT_FALSE(ui.IsShowing("HostGame")) << "the album and the tracing screen cover it too";
   TraceShape(ui, "3");
   ui.WaitFor("Flower/Petal3");
   EXPECT_EQ(Voices(), (QStringList{"Number_3", "Number_count_01", "Number_count_02", "Number_3"}));
