@@ -132,8 +132,7 @@ Routine BrenzoHomeGameScreen::WaitForHomeScreen() {
 
 void BrenzoHomeGameScreen::ShowGameRecommendation() {
   _homeGameScreen.Show();
-  Find<Label>("LoggedInText")
-      .SetText(Localise("Generic_Account_loggedIntext").replace("(email)", Sdk().GetUserEmailID()));
+  KidsContent().Set("account", Localise("Generic_Account_loggedIntext").replace("(email)", Sdk().GetUserEmailID()));
   Downloads().LoadImage(this, Sdk().CurrentGameLink(), Sdk().GameRecommendationVersion(), [this](const QImage& icon) {
     if (!icon.isNull()) _currentGame.SetImage(icon);
     WorkingScreen().Release();

@@ -27,30 +27,60 @@ void FindDrawnElsewhere(const QQuickItem& item, QSet<const QQuickItem*>& sources
   }
 }
 
-// The pictures of a container that are drawn over its still picture.
+// The still picture is drawn into a layer, which its effect shows beside it, from the layer's own effect source.
+bool ShowsLayerOf(const QQuickItem& item, const QQuickItem* layered) {
+  if (!layered || item.parentItem() != layered->parentItem()) return false;
+  const QObject* layer = item.property("source").value<QObject*>();
+  return layer && layer->property("sourceItem").value<QQuickItem*>() == layered;
+}
+
+// Names an item by its type and the nearest name in its line.
+QString Describe(const QQuickItem& item) {
+  QString description = QString::fromLatin1(item.metaObject()->className());
+  for (const QQuickItem* named = &item; named; named = named->parentItem()) {
+    if (named->objectName().isEmpty()) continue;
+    description += QString(named == &item ? " \"%1\"" : " in \"%1\"").arg(named->objectName());
+    break;
+  }
+  return description;
+}
+
+// The pictures of a container that are drawn over its still picture, and whatever else is drawn there, which cannot
+// wear the veil.
 struct Gathering {
   const QQuickItem* still;
   QSet<const QQuickItem*> drawnElsewhere;
   QSet<const QQuickItem*> drawnHere;
   std::vector<QPointer<PictureItem>> pictures;
+  std::vector<QPointer<QQuickItem>> unveiled;
 
-  void Visit(QQuickItem& item, bool inItsPlace) {
-    if (!item.isVisible() || &item == still || (inItsPlace && drawnElsewhere.contains(&item))) return;
-    if (auto* picture = qobject_cast<PictureItem*>(&item)) pictures.emplace_back(picture);
+  // An item that is fully transparent, or inside one, draws nothing, but its pictures are veiled all the same, ready
+  // for when it fades in.
+  void Visit(QQuickItem& item, bool inItsPlace, bool drawn) {
+    if (!item.isVisible() || &item == still || ShowsLayerOf(item, still) ||
+        (inItsPlace && drawnElsewhere.contains(&item))) {
+      return;
+    }
+    drawn = drawn && item.opacity() > 0;
     QQuickItem* source = SourceDrawnBy(item);
+    if (auto* picture = qobject_cast<PictureItem*>(&item)) {
+      pictures.emplace_back(picture);
+    } else if (drawn && !source && item.flags().testFlag(QQuickItem::ItemHasContents)) {
+      unveiled.emplace_back(&item);
+    }
     // A source may hold the effect source that draws it.
     if (source && !drawnHere.contains(source)) {
       drawnHere.insert(source);
-      Visit(*source, false);
+      Visit(*source, false, drawn);
     }
-    for (QQuickItem* child : item.childItems()) Visit(*child, true);
+    for (QQuickItem* child : item.childItems()) Visit(*child, true, drawn);
   }
 };
 
 }  // namespace
 
 PictureVeil::PictureVeil() {
-  connect(this, &PictureVeil::changed, this, [this] { FollowWindow(), Follow(); });
+  connect(this, &PictureVeil::changed, this, [this] { FollowWindow(), Follow(false); });
 }
 
 PictureVeil::~PictureVeil() {
@@ -75,29 +105,38 @@ void PictureVeil::componentComplete() {
   }
   connect(_container, &QQuickItem::windowChanged, this, &PictureVeil::FollowWindow);
   FollowWindow();
-  Follow();
+  Follow(false);
 }
 
 void PictureVeil::FollowWindow() {
   disconnect(_frames);
   QQuickWindow* window = _container ? _container->window() : nullptr;
   // Once a frame's animations have run, what moves in it has moved, and it is yet to be drawn.
-  if (_shown && window) _frames = connect(window, &QQuickWindow::afterAnimating, this, &PictureVeil::Follow);
+  if (_shown && window) _frames = connect(window, &QQuickWindow::afterAnimating, this, [this] { Follow(true); });
 }
 
-void PictureVeil::Follow() {
+void PictureVeil::Follow(bool drawing) {
   std::vector<QPointer<PictureItem>> veiled;
   if (_shown && _container) {
     Gathering gathering{.still = _still};
     FindDrawnElsewhere(*_container, gathering.drawnElsewhere);
-    for (QQuickItem* child : _container->childItems()) gathering.Visit(*child, true);
+    for (QQuickItem* child : _container->childItems()) gathering.Visit(*child, true, true);
     veiled = std::move(gathering.pictures);
+    if (drawing) Report(gathering.unveiled);
   }
   for (const QPointer<PictureItem>& picture : _veiled) {
     if (picture && std::find(veiled.begin(), veiled.end(), picture) == veiled.end()) picture->SetVeil(nullptr);
   }
   for (const QPointer<PictureItem>& picture : veiled) picture->SetVeil(this);
   _veiled = std::move(veiled);
+}
+
+void PictureVeil::Report(const std::vector<QPointer<QQuickItem>>& unveiled) {
+  for (const QPointer<QQuickItem>& item : unveiled) {
+    if (std::find(_reported.begin(), _reported.end(), item) != _reported.end()) continue;
+    _reported.push_back(item);
+    Log::Fault(Describe(*item) + " is drawn over the still picture unveiled: only a Picture wears the veil there");
+  }
 }
 
 }  // namespace brenzo

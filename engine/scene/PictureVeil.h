@@ -17,7 +17,9 @@ class PictureItem;
 // its middle lies in the hole. The pictures follow by themselves as they move, show, hide or change parents.
 //
 // What the still picture holds is left as it is, and so is an item that an effect source hides and draws in its own
-// place: that one wears the veil of the place where it is drawn.
+// place: that one wears the veil of the place where it is drawn. Anything else that is drawn over the still picture,
+// such as a rectangle or a text, would show unveiled, and only on a renderer that draws the still picture: the frame
+// that would draw one logs a fault, once for each item, so that a journey in a real window fails.
 class PictureVeil : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -43,8 +45,10 @@ class PictureVeil : public QObject, public QQmlParserStatus {
 
  private:
   void FollowWindow();
-  // Finds the pictures that lie over the still one, and lets each wear the veil where it is.
-  void Follow();
+  // Finds the pictures that lie over the still one, and lets each wear the veil where it is; before a frame is drawn,
+  // it also tells of what cannot.
+  void Follow(bool drawing);
+  void Report(const std::vector<QPointer<QQuickItem>>& unveiled);
 
   bool _shown = false;
   QColor _colour = Qt::transparent;
@@ -53,6 +57,7 @@ class PictureVeil : public QObject, public QQmlParserStatus {
   QPointer<QQuickItem> _container;
   QMetaObject::Connection _frames;
   std::vector<QPointer<PictureItem>> _veiled;
+  std::vector<QPointer<QQuickItem>> _reported;
 };
 
 }  // namespace brenzo

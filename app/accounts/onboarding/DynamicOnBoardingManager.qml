@@ -58,13 +58,10 @@ ScaledCanvas {
             contentWidth: stories.width
 
             // Each card is drawn once into a picture of its own, which the strip moves.
-            Row {
+            CardStrip {
                 id: stories
-
-                // Read by the cards, for pictures as large as they show.
-                readonly property real pixelsPerUnit: canvas.pixelsPerUnit
-
                 objectName: "Cards"
+                pixelsPerUnit: canvas.pixelsPerUnit
                 // Centres the cards themselves; their shadows hang below.
                 y: (parent.height - height + Theme.depth) / 2
                 leftPadding: 2 * Theme.margin

@@ -2,33 +2,46 @@ import QtQuick
 import Kit
 
 // Drawn once into a picture of its own, which the strip moves with the others: a picture of the whole strip would grow
-// with the number of cards past what a graphics card holds. It reaches down to the card's shadow, and is made as large
-// as it shows on the screen, by the strip's `pixelsPerUnit`.
+// with the number of cards past what a graphics card holds. It reaches down to the card's shadow.
 Item {
+    id: story
+
     property alias text: caption.text
+    // The strip that holds it, which tells how large its picture is drawn.
+    readonly property CardStrip strip: parent
 
-    width: card.width
-    height: card.height + Theme.depth
-    layer.enabled: Theme.drawsItemsIntoTextures
-    layer.textureSize: Qt.size(width * parent.pixelsPerUnit, height * parent.pixelsPerUnit)
+    width: face.width
+    height: face.height
 
-    Card {
-        id: card
+    Item {
+        id: face
+        width: card.width
+        height: card.height + Theme.depth
 
-        width: Theme.columnWidth * 0.85
-        height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.63)
+        Card {
+            id: card
 
-        Picture {
-            objectName: "Image"
-            anchors { top: parent.top; left: parent.left; right: parent.right; bottom: caption.top; margins: Theme.gap; bottomMargin: 0 }
-            source: "Art/gift"
+            width: Theme.columnWidth * 0.85
+            height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.63)
+
+            Picture {
+                objectName: "Image"
+                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: caption.top; margins: Theme.gap; bottomMargin: 0 }
+                source: "Art/gift"
+            }
+            Title {
+                id: caption
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                height: parent.height * 0.22
+                size: Theme.portrait ? Theme.headingSize : Theme.bodySize
+                bestFit: true
+            }
         }
-        Title {
-            id: caption
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            height: parent.height * 0.22
-            size: Theme.portrait ? Theme.headingSize : Theme.bodySize
-            bestFit: true
-        }
+    }
+    DrawnOnce {
+        source: face
+        pixelsPerUnit: story.strip ? story.strip.pixelsPerUnit : Theme.pixelsPerUnit
+        // Pixel for pixel.
+        smooth: false
     }
 }

@@ -31,7 +31,7 @@ void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum 
   }
   _wanted = toggle;
   if (toggle) {
-    _workingScreenPanel.Show();
+    SetShown(true);
     ShowWorkingScreenMsg(messages);
   } else if (!FreezeScreen) {
     // A freeze that comes later in the frame keeps the overlay up: whoever froze it is waiting behind it.
@@ -62,7 +62,7 @@ bool BrenzoWorkingScreen::Hold() {
   FreezeScreen = true;
   _holding = true;
   _frozenInHold = false;
-  _workingScreenPanel.Show();
+  SetShown(true);
   ShowWorkingScreenMsg(WorkingScreenMsgEnum::SIMPLE);
   return frozenBefore;
 }
@@ -74,9 +74,20 @@ void BrenzoWorkingScreen::EndHold(bool frozenBefore) {
   if (!_wanted) ToggleWorkingScreen(false);
 }
 
+void BrenzoWorkingScreen::DrawIn(const Node& place) {
+  const bool shown = _shown;
+  SetShown(false);
+  _place = place;
+  if (shown) {
+    SetShown(true);
+    ShowWorkingScreenMsg(_messageKind);
+  }
+}
+
 void BrenzoWorkingScreen::ShowWorkingScreenMsg(WorkingScreenMsgEnum messages) {
+  _messageKind = messages;
   _messages.Stop();
-  _messages = Start(TellToWait(_msgText, messages));
+  _messages = Start(TellToWait(Panel().Find<Label>("Message"), messages));
 }
 
 Routine BrenzoWorkingScreen::HideFakeWorkingScreenDelayed() {
@@ -98,7 +109,12 @@ void BrenzoWorkingScreen::ApplyFromOtherThread(bool toggle) {
 void BrenzoWorkingScreen::HideNow() {
   _wanted = false;
   _messages.Stop();
-  _workingScreenPanel.Hide();
+  SetShown(false);
+}
+
+void BrenzoWorkingScreen::SetShown(bool shown) {
+  _shown = shown;
+  Panel().SetVisible(shown);
 }
 
 Routine BrenzoWorkingScreen::TellToWait(Label message, WorkingScreenMsgEnum messages) {

@@ -18,7 +18,8 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // A hide takes effect at the end of the frame, even if a show follows it, unless the overlay is frozen by then.
   // From another thread the call is applied a moment later, unfreezes, and is followed by ThreadAction.
   void ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
-  bool GetToggleStatus() const { return _workingScreenPanel.IsVisible(); }
+  // Whether it is up, wherever it is drawn.
+  bool GetToggleStatus() const { return _shown; }
   void ShowFrozen();
   // Unfreezes and hides.
   void Release();
@@ -33,9 +34,13 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // caller will not ask again.
   void EndHold(bool frozenBefore);
 
+  // Draws the overlay in `place`, a kit BusyVeil, instead of its own layer, with all that it is up to: a screen lays it
+  // there under a control that stays usable above it, and lets it come back to its layer before the place goes. It is
+  // moved as it is, up or not, frozen or not.
+  void DrawIn(const Node& place);
+  void DrawInItsLayer() { DrawIn(Node()); }
+
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
-  // Tells a kit BusyVeil's "Message", one line a second, round and round, for as long as it runs.
-  static Routine TellToWait(Label message, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
   // Hides after a few seconds, frozen or not.
   Routine HideFakeWorkingScreenDelayed();
   void TryToLoadDefaultEscapeMethod() const;
@@ -45,12 +50,19 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   std::function<void()> ThreadAction;
 
  private:
+  // Tells a kit BusyVeil's "Message", one line a second, round and round, for as long as it runs.
+  static Routine TellToWait(Label message, WorkingScreenMsgEnum messages);
   bool IsOnMainThread() const { return std::this_thread::get_id() == _mainThreadId; }
   void ApplyFromOtherThread(bool toggle);
   void HideNow();
+  // Its own, or the place that it is drawn in.
+  Node Panel() const { return _place ? _place : _ownPanel; }
+  void SetShown(bool shown);
 
-  Node _workingScreenPanel = Find("WorkingScreen");
-  Label _msgText = Find<Label>("Message");
+  Node _ownPanel = Find("WorkingScreen");
+  Node _place;
+  bool _shown = false;
+  WorkingScreenMsgEnum _messageKind = WorkingScreenMsgEnum::SIMPLE;
   std::thread::id _mainThreadId = std::this_thread::get_id();
   RoutineHandle _messages;
   // What the last show or hide asked for, whether it took effect or not.

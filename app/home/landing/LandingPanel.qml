@@ -8,7 +8,6 @@ Item {
 
     readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
     readonly property real leverDistance: Theme.portrait ? 385 : 380
-    readonly property Item mascotPlace: mascot
     // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
     // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
     // levers, which are drawn in front of it, and so their pictures lie over it, but for the tour, which takes the
@@ -17,17 +16,53 @@ Item {
     readonly property bool leversAtRest: Theme.drawsItemsIntoTextures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
     readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
-    // The tutorial's close button takes the corner of the child's name.
-    property bool tutoring: false
-    // The tutorial's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still
-    // picture is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in
-    // the veil's hole, which the tutorial keeps here.
+    // The tour that C++ lays over the panel. The panel reads whether it shows and its hole, and C++ tells it where the
+    // mascot stands; neither sets anything on the other.
+    property TutorialManager tour
+    // The tour's close button takes the corner of the child's name.
+    readonly property bool tutoring: tour !== null && tour.visible
+    // The tour's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still picture
+    // is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in the
+    // veil's hole.
     readonly property bool veilsTour: tutoring && Theme.drawsItemsIntoTextures
-    property rect tourHole
+    readonly property rect tourHole: tour ? tour.hole : Qt.rect(0, 0, 0, 0)
+
+    // Who is signed in; C++ sets it.
+    property string account
+    // The child's name stands still with the scenery, but in a wide window, where the mascot's shadow reaches under
+    // it, and it is drawn over the mascot instead, on its own, but for the tour, which takes the mascot away. It is
+    // made in the one place or the other, so that each draws it as itself, pixel for pixel.
+    readonly property bool nameWithTheScenery: Theme.portrait || veilsTour
 
     // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
     // costs nothing while the still picture is not drawn anew, and little over the mascot.
     component LeverPicture: DrawnOnce { margin: Theme.gap }
+
+    // Where the child's name stands; the place takes the size of the name.
+    component NamePlace: Loader {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
+
+        sourceComponent: Rectangle {
+            objectName: "LoggedInPill"
+            visible: landing.account !== ""
+            width: account.width + 2 * Theme.gap
+            height: Theme.margin - Theme.line
+            radius: height / 2
+            color: Theme.cream
+
+            Label {
+                id: account
+                objectName: "LoggedInText"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, Theme.columnWidth)
+                size: Theme.smallSize - 4
+                color: Theme.softInk
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                text: landing.account
+            }
+        }
+    }
 
     anchors.fill: parent
 
@@ -101,6 +136,7 @@ Item {
                         // tutorial takes the mascot away.
                         LeverPicture { source: videoLever; active: landing.leversAtRest && landing.leversWithTheScenery }
                         LeverPicture { source: gameLever; active: landing.leversAtRest && landing.leversWithTheScenery }
+                        NamePlace { active: landing.nameWithTheScenery }
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
@@ -147,29 +183,7 @@ Item {
                 height: width
             }
 
-            // The mascot's shadow reaches under it in a wide window, and there it is drawn on its own, but for the
-            // tutorial, which takes the mascot away.
-            Rectangle {
-                parent: Theme.portrait || landing.veilsTour ? stillFront : content
-                objectName: "LoggedInPill"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
-                visible: account.text !== ""
-                width: account.width + 2 * Theme.gap
-                height: Theme.margin - Theme.line
-                radius: height / 2
-                color: Theme.cream
-
-                Label {
-                    id: account
-                    objectName: "LoggedInText"
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, Theme.columnWidth)
-                    size: Theme.smallSize - 4
-                    color: Theme.softInk
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                }
-            }
+            NamePlace { active: !landing.nameWithTheScenery }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.
             Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include <QQuickItem>
+
 #include "app/accounts/players/BrenzoPlayerCreator.h"
 #include "app/home/BrenzoHomeGameScreen.h"
 #include "app/home/landing/HomeGameScreen.h"
@@ -57,7 +59,10 @@ bool IsInSight() {
 }  // namespace
 
 TutorialManager::TutorialManager(HomeGameScreen& landing)
-    : Component("app/home/landing/TutorialManager.qml", landing.Root()), _landing(landing) {
+    : Component(Node::Load("app/home/landing/TutorialManager.qml", landing.Root(),
+                           {{"mascotPlace", QVariant::fromValue(landing.Root().Find("MascotOldPos").Item())}})),
+      _landing(landing) {
+  _landing.Root().Set("tour", QVariant::fromValue(Root().Item()));
   Find<Button>("NextButton").OnClick(this, &TutorialManager::OnTutNext);
   Find<Button>("CloseButton").OnClick(this, &TutorialManager::CloseTut);
 }

@@ -5,6 +5,9 @@ import Kit
 Item {
     id: tutorial
 
+    // Where the tutor stands on the landing panel, which C++ gives.
+    required property Item mascotPlace
+
     // The hole's edges, kept on screen, and its frame kept clear of the close button where the hole reaches under it.
     readonly property int holeLeft: within(cutOut.x, width)
     readonly property int holeRight: within(cutOut.x + cutOut.width, width)
@@ -21,27 +24,25 @@ Item {
     objectName: "TutPanel"
     anchors.fill: parent
     visible: false
-    onVisibleChanged: parent.tutoring = visible
-
-    Binding { target: tutorial.parent; property: "tourHole"; value: tutorial.hole }
 
     Blocker {}
     Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 364 : 284 }
     Item { id: cutOut; objectName: "Maskcutout" }
 
-    // The landing panel draws the veil with its still scenery where it can, and veils what moves over that.
+    // Where items are drawn into textures, the landing panel draws the veil with its still scenery instead (its
+    // `veilsTour`), and veils what moves over that.
     TourVeil {
         id: veil
         anchors.fill: parent
-        visible: !tutorial.parent.veilsTour
+        visible: !Theme.drawsItemsIntoTextures
         hole: tutorial.hole
     }
 
     Item {
         objectName: "MascotNewPos"
-        x: tutorial.parent.mascotPlace.x
-        y: tutorial.parent.mascotPlace.y
-        width: tutorial.parent.mascotPlace.width
+        x: tutorial.mascotPlace.x
+        y: tutorial.mascotPlace.y
+        width: tutorial.mascotPlace.width
         height: width
     }
     SpeechBubble {

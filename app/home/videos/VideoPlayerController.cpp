@@ -26,7 +26,9 @@ VideoPlayerController::VideoPlayerController(const Node& parent)
   Root().On("touched", this, [this] { ShowControls(); });
 }
 
-VideoPlayerController::~VideoPlayerController() = default;
+VideoPlayerController::~VideoPlayerController() {
+  if (auto* overlay = BrenzoWorkingScreen::Instance()) overlay->DrawInItsLayer();
+}
 
 void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   StopRoutines();
@@ -34,7 +36,10 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   _leaving.reset();
   if (!ChunkedPlayback::CanPlay(video.VideoUrl, video.NoOfChunks)) return Close(true);
 
-  ShowLoading(true);
+  // While a video loads, the busy overlay lies under the back button, by which the child can leave then too, also
+  // while the player moves on to the next video.
+  WorkingScreen().DrawIn(Find("Loading"));
+  WorkingScreen().ShowFrozen();
   _video = video;
   Find<Picture>("Poster/Thumbnail").SetImage(video.Thumbnail);
   _poster.Show();
@@ -52,7 +57,9 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
 
 void VideoPlayerController::FirstChunkIsPrepared() {
   ReportFrom(BrenzoScreenNames::VideoContentScreen, EventName::video_playback_started, CurrentVideoDictForEvent());
-  ShowLoading(false);
+  // The chunk plays as soon as it is prepared.
+  WorkingScreen().Unfreeze();
+  WorkingScreen().ToggleWorkingScreen(false);
   ShowControls();
 }
 
@@ -125,21 +132,16 @@ void VideoPlayerController::ShowControls() {
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {
-  ShowLoading(false);
+  // Over all of the player, whose controls are gone.
+  WorkingScreen().DrawInItsLayer();
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);
   _leaving.reset();
   Close(failed);
 }
 
-void VideoPlayerController::ShowLoading(bool loading) {
-  _waitMessages.Stop();
-  _loading.SetVisible(loading);
-  if (loading) _waitMessages = Start(BrenzoWorkingScreen::TellToWait(_loadingMessage));
-}
-
 void VideoPlayerController::Close(bool failed) {
-  ShowLoading(false);
+  WorkingScreen().DrawInItsLayer();
   WorkingScreen().Release();
   Root().Hide();
   if (failed) PopUp().ShowPopUp(this, kNoticeHeaderKey, "Video_VideoScreen_CannotPlay", {kOkKey});

@@ -30,14 +30,9 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   EventParameters CurrentVideoDictForEvent(std::optional<double> watchedSeconds = {}) const;
   void ShowControls();
   Routine BuySomeTime(bool failed);
-  // While a video loads, the player's own wait lies under its back button: the child can leave then too, also while
-  // the player moves on to the next video.
-  void ShowLoading(bool loading);
   void Close(bool failed);
 
   Node _videoUI = Find("VideoUI");
-  Node _loading = Find("Loading");
-  Label _loadingMessage = Find<Label>("Loading/Message");
   Node _poster = Find("Poster");
   Button _back = Find<Button>("BackButton");
   LearningVideo _video;
@@ -46,7 +41,6 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   // A playback left by the back button, silent until the player closes.
   std::unique_ptr<ChunkedPlayback> _leaving;
   RoutineHandle _hideControls;
-  RoutineHandle _waitMessages;
 };
 
 }  // namespace brenzo

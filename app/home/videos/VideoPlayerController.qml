@@ -67,7 +67,7 @@ Page {
             text: player.paused ? "Play" : "Pause"
             onPressed: player.touched()
         }
-        // While a video loads; the child can still leave by the back button.
+        // Where the busy overlay is drawn while a video loads: the child can still leave by the back button.
         BusyVeil { objectName: "Loading" }
         IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; glyph: "back"; text: "Back" }
     }

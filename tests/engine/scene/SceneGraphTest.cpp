@@ -8,6 +8,8 @@ namespace brenzo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kBoxes[] = "tests/engine/scene/Boxes.qml";
 
@@ -187,6 +189,36 @@ TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
   EXPECT_THAT(Shades(), ElementsAre(none, none, veil, none, none));
   pictures[0].SetParent(screen);
   EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
+}
+
+// Only a Picture wears the veil: anything else drawn over the still picture is told of before the frame that would show
+// it unveiled, once, and so is not what is drawn in the still picture, elsewhere, or not at all.
+TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
+  const Node stray = screen.Find("Stray");
+  // A window drawn on a thread of its own veils at the frame that it draws next.
+  const auto draw = [this] {
+    ui.Picture();
+    ui.Wait(0.2);
+  };
+  draw();
+  EXPECT_THAT(log.TakeFaults(), IsEmpty());
+
+  stray.Set("opacity", 0);
+  stray.Set("visible", true);
+  draw();
+  EXPECT_THAT(log.TakeFaults(), IsEmpty());
+
+  stray.Set("opacity", 1);
+  draw();
+  draw();
+  const QStringList faults = log.TakeFaults();
+  ASSERT_EQ(faults.size(), 1);
+  EXPECT_THAT(faults.front().toStdString(), HasSubstr("QQuickRectangle \"Stray\""));
+
+  screen.Set("veiled", false);
+  stray.Set("x", 150);
+  draw();
+  EXPECT_THAT(log.TakeFaults(), IsEmpty());
 }
 
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// A still picture under a veil with a hole on its left, and pictures over it.
+// A still picture under a veil with a hole on its left, and pictures over it, and a stray card that cannot wear it.
 Item {
     property alias veiled: veil.shown
     property alias hole: veil.hole
@@ -27,5 +27,23 @@ Item {
 
         Picture { objectName: "Carried"; width: 40; height: 40; source: "Art/coin" }
     }
-    Item { id: lever; x: 300; y: 100; width: 40; height: 40; Picture { objectName: "OnLever"; anchors.fill: parent; source: "Art/coin" } }
+    Item {
+        id: lever
+        x: 300
+        y: 100
+        width: 40
+        height: 40
+
+        Rectangle { anchors.fill: parent; color: Theme.cream }
+        Picture { objectName: "OnLever"; anchors.fill: parent; source: "Art/coin" }
+    }
+    Rectangle {
+        id: stray
+        objectName: "Stray"
+        x: 100
+        width: 40
+        height: 40
+        visible: false
+        color: Theme.cream
+    }
 }

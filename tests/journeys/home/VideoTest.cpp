@@ -1,6 +1,8 @@
+#include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "app/home/landing/HomeGameScreen.h"
 #include "app/home/videos/ChunkedPlayback.h"
 #include "app/home/videos/VideoIcon.h"
+#include "app/services/localisation/LocalisationHandler.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
 #include "engine/storage/Files.h"
@@ -213,6 +215,41 @@ TEST_F(HomeJourney, TheBackButtonKeepsItsPlaceWhileAVideoLoads) {
     ui.Tap("VideoPlayerContent/BackButton");
     ui.Tap("VideosList/BackButton");
   });
+}
+
+// While a video loads the busy overlay is up and frozen, with its messages, where the player lays it under its back
+// button: a hide asked meanwhile is ignored, and the back button still leaves. Once the first chunk plays it is down.
+TEST_F(HomeJourney, WhileAVideoLoadsTheFrozenOverlayLiesUnderTheBackButton) {
+  LaunchToHome();
+  for (const bool leaving : {true, false}) {
+    SCOPED_TRACE(leaving ? "leaving while it loads" : "waiting");
+    PerRun<VideoPlayers>().make = [](const Node&) { return std::make_unique<PacedPlayer>(/*prepareSeconds=*/3); };
+    const int started = Count("video_playback_started");
+    PlayThreeChunks(ui);
+    EXPECT_EQ(ui.Text("VideoPlayerContent/Loading/Message"), Localise("Generic_Waitcursor_KEY_WORK_MSG_1"));
+    WorkingScreen().ToggleWorkingScreen(false);
+    ui.Wait(1);
+    EXPECT_TRUE(WorkingScreen().GetToggleStatus());
+    EXPECT_TRUE(WorkingScreen().FreezeScreen);
+    EXPECT_TRUE(ui.IsShowing("VideoPlayerContent/Loading"));
+    EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
+    if (leaving) {
+      ui.Tap("VideoPlayerContent/BackButton");
+      EXPECT_EQ(Count("BackBtnFromVideoPlayer"), 1);
+      ui.WaitUntilTappable("VideosList/BackButton", 1.5);
+      EXPECT_EQ(Count("video_playback_started"), started);
+    } else {
+      ASSERT_TRUE(ui.Until([&] { return Count("video_playback_started") > started; }));
+      ui.Step();
+      EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+      EXPECT_FALSE(WorkingScreen().FreezeScreen);
+      EXPECT_FALSE(ui.IsShowing("VideoPlayerContent/Loading"));
+      ui.Tap("VideoPlayerContent/BackButton");
+      ui.WaitUntilTappable("VideosList/BackButton", 1.5);
+    }
+    EXPECT_FALSE(WorkingScreen().GetToggleStatus());
+    ui.Tap("VideosList/BackButton");
+  }
 }
 
 TEST_F(HomeJourney, AMissingChunkClosesThePlayer) {
