@@ -18,8 +18,8 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // A hide takes effect at the end of the frame, even if a show follows it, unless the overlay is frozen by then.
   // From another thread the call is applied a moment later, unfreezes, and is followed by ThreadAction.
   void ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
-  // Whether it is up, wherever it is drawn.
-  bool GetToggleStatus() const { return _shown; }
+  // Whether it shows, wherever it is drawn: in a place that is hidden it is up but does not show.
+  bool GetToggleStatus() const { return Panel().IsVisible(); }
   void ShowFrozen();
   // Unfreezes and hides.
   void Release();

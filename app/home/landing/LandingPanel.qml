@@ -16,8 +16,8 @@ Item {
     readonly property bool leversAtRest: Theme.drawsItemsIntoTextures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
     readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
-    // The tour that C++ lays over the panel. The panel reads whether it shows and its hole, and C++ tells it where the
-    // mascot stands; neither sets anything on the other.
+    // The tour that C++ lays over the panel, and hands to it once. The panel reads whether it shows and its hole, and
+    // C++ tells the tour where the mascot stands; neither changes anything of the other.
     property TutorialManager tour
     // The tour's close button takes the corner of the child's name.
     readonly property bool tutoring: tour !== null && tour.visible

@@ -1,5 +1,8 @@
 #include <QGuiApplication>
 #include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 
 #include "engine/scene/PictureRaster.h"
 #include "tests/support/scene/SceneTest.h"
@@ -141,9 +144,18 @@ TEST(Pictures, ShadedLookAsIfUnderTheVeilOfTheScreenBelow) {
 
 class Veils : public SceneTest {
  protected:
-  // Each picture's veil, as the next picture of the window shows it.
+  // Each picture's veil, as the next frame of the window shows it. A window drawn on a thread of its own lets its
+  // pictures find their veil only when it draws a frame, and a picture taken of it draws none; the offscreen window
+  // draws its frames when the test's clock says, or when a picture is taken.
   QStringList Shades() {
-    ui.Picture();
+    if (QGuiApplication::platformName() == "offscreen") {
+      ui.Picture();
+    } else {
+      QQuickWindow* window = screen.Item()->window();
+      QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+      window->update();
+      EXPECT_TRUE(drawn.wait(1000)) << "the window draws a frame";
+    }
     QStringList shades;
     for (const Node& picture : pictures) shades.append(picture.Get("shade").value<QColor>().name(QColor::HexArgb));
     return shades;
@@ -178,11 +190,6 @@ TEST_F(Veils, LieOnWhatIsDrawnOverTheStillPictureButInTheHole) {
 
 // A picture that stands still in a parent that moves follows too, and so does one that comes over the still picture.
 TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
-  // A window drawn on a thread of its own lets its pictures find their veil at the next frame that it draws, and this
-  // reads them before that frame.
-  if (QGuiApplication::platformName() != "offscreen") {
-    GTEST_SKIP() << "a window drawn on a thread of its own veils what moved at its next frame, not at once";
-  }
   screen.Find("Holder").Set("x", 250);
   EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
   pictures[0].SetParent(LayerNode(Layer::MenuPanels));
