@@ -18,7 +18,7 @@ class BrenzoRewardSystemToddler : public BrenzoRewardSystem {
   static BrenzoRewardSystemToddler* Current() { return dynamic_cast<BrenzoRewardSystemToddler*>(Instance()); }
 
   void ShowPreschoolMenu(const QString& rewardID) override;
-  // Covers the screen for a moment while an album opens, which leaves only the preschool panel on screen.
+  // Covers the screen for a moment while an album opens. The tracing screens hide the host game while they show.
   void HandleAllOtherCanvases();
   // Ends the visit in a few seconds, unless BackToGameStop comes first.
   void BackToGame();

@@ -4,6 +4,8 @@ import QtQuick
 Card {
     default property alias content: inside.data
     property real tailPosition: 0.5
+    // How far its tail, a square a margin wide and turned, and its shadow reach beyond its box at most.
+    readonly property real reach: Theme.margin
 
     radius: Theme.smallRadius * 1.4
 

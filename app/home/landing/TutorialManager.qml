@@ -69,7 +69,7 @@ Item {
     // draw anew each frame: a picture of it, drawn once, shows in its place, with room for its tail and shadow.
     DrawnOnce {
         source: bubble
-        margin: Theme.margin
+        margin: bubble.reach
         // Pixel for pixel.
         smooth: false
     }

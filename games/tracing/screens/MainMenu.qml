@@ -48,16 +48,16 @@ Scene {
     // The butterflies fly behind the album buttons, which stand still in the still picture: where their boxes cross
     // one, a picture of it, drawn once, is shown over them, cut to whole pixels as the still picture is.
     component Cover: Item {
-        property Item piece: null
-        // Where the piece lies in the menu.
+        // Where an album is laid, and where that lies in the menu. The picture is of the place, with the album as it
+        // looks now, squashed by a tap too, which reaches beyond the place.
+        required property Item piece
         property point place
         property list<Item> butterflies
-        // The piece's shadow, and its squash when it is tapped, reach beyond it.
+        readonly property Item album: piece.children.length > 0 ? piece.children[0] : null
         readonly property real margin: Theme.gap
         readonly property real pixelsPerUnit: Theme.pixelsPerUnit
         // The part of the piece that the butterflies' boxes cross, in the menu.
         readonly property rect crossed: {
-            if (!piece) return Qt.rect(0, 0, 0, 0)
             let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
             for (let i = 0; i < butterflies.length; ++i) {
                 const butterfly = butterflies[i]
@@ -84,8 +84,8 @@ Scene {
         y: crossed.y
         width: crossed.width
         height: crossed.height
-        // A button that is pressed looks otherwise for a moment.
-        visible: Theme.drawsItemsIntoTextures && piece !== null && !piece.held && width > 0
+        // A button that is held looks otherwise for a moment.
+        visible: Theme.drawsItemsIntoTextures && album !== null && !album.held && width > 0
         clip: true
 
         DrawnOnce {
@@ -130,15 +130,16 @@ Scene {
     // The software renderer draws no still picture, and draws the butterflies in the scenery's place, over the meadow.
     Butterfly { id: wanderer; objectName: "Wanderer"; parent: menu.flightPlace }
     Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20; parent: menu.flightPlace }
-    Cover {
-        piece: leftAnchor.children.length > 0 ? leftAnchor.children[0] : null
-        place: Qt.point(albums.x + leftAnchor.x, albums.y + leftAnchor.y)
-        butterflies: [wanderer, flutter]
-    }
-    Cover {
-        piece: rightAnchor.children.length > 0 ? rightAnchor.children[0] : null
-        place: Qt.point(albums.x + rightAnchor.x, albums.y + rightAnchor.y)
-        butterflies: [wanderer, flutter]
+    Repeater {
+        model: [leftAnchor, rightAnchor]
+
+        Cover {
+            required property Item modelData
+
+            piece: modelData
+            place: Qt.point(albums.x + modelData.x, albums.y + modelData.y)
+            butterflies: [wanderer, flutter]
+        }
     }
     Item {
         x: corner.x
@@ -154,7 +155,7 @@ Scene {
         x: corner.x
         y: corner.y
         width: corner.width
-        height: bubble.height + Theme.margin
+        height: bubble.height + bubble.reach
 
         SpeechBubble {
             id: bubble
