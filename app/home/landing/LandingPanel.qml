@@ -9,13 +9,14 @@ Item {
     readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
-    // the mascot or under it, and in front of its list's background. In a wide window the mascot reaches over the
-    // levers, which are drawn in front of it, and so their pictures lie over it, but for the tour, which takes the
-    // mascot away.
+    // the mascot or under it, and in front of its list's background.
     // The software renderer draws only what changed, and shows no such picture.
     readonly property bool leversAtRest: Theme.drawsItemsIntoTextures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
-    readonly property bool leversWithTheScenery: Theme.portrait || veilsTour
+    // What stands still in front of the mascot, the resting levers and the child's name, is drawn with the scenery,
+    // but in a wide window, where the mascot and its shadow reach over it, and it is drawn over the mascot instead,
+    // on its own, but for the tour, which takes the mascot away.
+    readonly property bool frontWithTheScenery: Theme.portrait || veilsTour
     // The tour that C++ lays over the panel, and hands to it once. The panel reads whether it shows and its hole, and
     // C++ tells the tour where the mascot stands; neither changes anything of the other.
     property TutorialManager tour
@@ -29,16 +30,13 @@ Item {
 
     // Who is signed in; C++ sets it.
     property string account
-    // The child's name stands still with the scenery, but in a wide window, where the mascot's shadow reaches under
-    // it, and it is drawn over the mascot instead, on its own, but for the tour, which takes the mascot away. It is
-    // made in the one place or the other, so that each draws it as itself, pixel for pixel.
-    readonly property bool nameWithTheScenery: Theme.portrait || veilsTour
 
     // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
     // costs nothing while the still picture is not drawn anew, and little over the mascot.
     component LeverPicture: DrawnOnce { margin: Theme.gap }
 
-    // Where the child's name stands; the place takes the size of the name.
+    // Where the child's name stands; the place takes the size of the name. The name is made in the one place or the
+    // other, so that each draws it as itself, pixel for pixel.
     component NamePlace: Loader {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
 
@@ -134,9 +132,9 @@ Item {
                         // A lever keeps its place over the mascot, which it takes the taps from where they overlap,
                         // and while it rests it is drawn here instead, or over the mascot in a wide window. The
                         // tutorial takes the mascot away.
-                        LeverPicture { source: videoLever; active: landing.leversAtRest && landing.leversWithTheScenery }
-                        LeverPicture { source: gameLever; active: landing.leversAtRest && landing.leversWithTheScenery }
-                        NamePlace { active: landing.nameWithTheScenery }
+                        LeverPicture { source: videoLever; active: landing.leversAtRest && landing.frontWithTheScenery }
+                        LeverPicture { source: gameLever; active: landing.leversAtRest && landing.frontWithTheScenery }
+                        NamePlace { active: landing.frontWithTheScenery }
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
@@ -183,7 +181,7 @@ Item {
                 height: width
             }
 
-            NamePlace { active: !landing.nameWithTheScenery }
+            NamePlace { active: !landing.frontWithTheScenery }
 
             // A lever that was used leaves in front of its list's background; the other stays behind that.
             Page { id: gameBg; objectName: "GameBg"; z: 1; scenery: "meadow"; visible: false }
@@ -208,8 +206,8 @@ Item {
                 picture: "Home/games"
                 text: Texts.get("Home_HomeScreen_Games")
             }
-            LeverPicture { source: videoLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
-            LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.leversWithTheScenery }
+            LeverPicture { source: videoLever; active: landing.leversAtRest && !landing.frontWithTheScenery }
+            LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.frontWithTheScenery }
         }
     }
 
