@@ -58,7 +58,8 @@ void BrenzoWorkingScreen::Unfreeze() {
 }
 
 bool BrenzoWorkingScreen::Hold() {
-  const bool frozenBefore = FreezeScreen && GetToggleStatus();
+  // Up, whether or not the place that it is drawn in shows.
+  const bool frozenBefore = FreezeScreen && _shown;
   FreezeScreen = true;
   _holding = true;
   _frozenInHold = false;

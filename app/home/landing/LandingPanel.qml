@@ -13,9 +13,9 @@ Item {
     // The software renderer draws only what changed, and shows no such picture.
     readonly property bool leversAtRest: Theme.drawsItemsIntoTextures && !leverInUse.visible
                                          && !videoBg.visible && !gameBg.visible
-    // What stands still in front of the mascot, the resting levers and the child's name, is drawn with the scenery,
-    // but in a wide window, where the mascot and its shadow reach over it, and it is drawn over the mascot instead,
-    // on its own, but for the tour, which takes the mascot away.
+    // What stands still in front of the mascot, the resting levers and the child's name, is drawn with the scenery.
+    // In a wide window the mascot and its shadow reach over it, and there it is drawn over the mascot on its own,
+    // but during the tour.
     readonly property bool frontWithTheScenery: Theme.portrait || veilsTour
     // The tour that C++ lays over the panel, and hands to it once. The panel reads whether it shows and its hole, and
     // C++ tells the tour where the mascot stands; neither changes anything of the other.

@@ -46,17 +46,17 @@ Scene {
         source: "Tracing/butterfly"
     }
     // The butterflies fly behind the album buttons, which stand still in the still picture: where their boxes cross
-    // one, a picture of it, drawn once, is shown over them, cut to whole pixels as the still picture is.
+    // one, a picture of the album's place, drawn once, is shown over them, cut to whole pixels as the still picture is.
     component Cover: Item {
         // Where an album is laid, and where that lies in the menu. The picture is of the place, with the album as it
         // looks now, squashed by a tap too, which reaches beyond the place.
-        required property Item piece
+        required property Item albumPlace
         property point place
         property list<Item> butterflies
-        readonly property Item album: piece.children.length > 0 ? piece.children[0] : null
+        readonly property Item album: albumPlace.children.length > 0 ? albumPlace.children[0] : null
         readonly property real margin: Theme.gap
         readonly property real pixelsPerUnit: Theme.pixelsPerUnit
-        // The part of the piece that the butterflies' boxes cross, in the menu.
+        // The part of the place that the butterflies' boxes cross, in the menu.
         readonly property rect crossed: {
             let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
             for (let i = 0; i < butterflies.length; ++i) {
@@ -65,8 +65,8 @@ Scene {
                 const reach = (Math.hypot(butterfly.width, butterfly.height) - Math.min(butterfly.width, butterfly.height)) / 2
                 const fromX = Math.max(place.x - margin, butterfly.x - reach)
                 const fromY = Math.max(place.y - margin, butterfly.y - reach)
-                const toX = Math.min(place.x + piece.width + margin, butterfly.x + butterfly.width + reach)
-                const toY = Math.min(place.y + piece.height + margin, butterfly.y + butterfly.height + reach)
+                const toX = Math.min(place.x + albumPlace.width + margin, butterfly.x + butterfly.width + reach)
+                const toY = Math.min(place.y + albumPlace.height + margin, butterfly.y + butterfly.height + reach)
                 if (fromX >= toX || fromY >= toY) continue
                 left = Math.min(left, fromX)
                 top = Math.min(top, fromY)
@@ -89,10 +89,10 @@ Scene {
         clip: true
 
         DrawnOnce {
-            // In the menu, and not beside the piece.
+            // In the menu, and not beside the place.
             x: place.x - margin - parent.x
             y: place.y - margin - parent.y
-            source: piece
+            source: albumPlace
             margin: parent.margin
             hidesSource: false
             // Pixel for pixel.
@@ -136,7 +136,7 @@ Scene {
         Cover {
             required property Item modelData
 
-            piece: modelData
+            albumPlace: modelData
             place: Qt.point(albums.x + modelData.x, albums.y + modelData.y)
             butterflies: [wanderer, flutter]
         }
