@@ -19,11 +19,12 @@ Item {
     // On the screen, for each design unit. Inside a canvas with a scale of its own, the theme's times that scale.
     property real pixelsPerUnit: Theme.pixelsPerUnit
     property bool active: true
-    // Hiding a source inside a still picture would draw all of that picture anew: the picture of such a source is
-    // shown over it, and the source stays.
-    property bool hidesSource: true
     // The software renderer draws only what changed anyway, and draws no item into a picture of its own.
     readonly property bool shows: active && Theme.drawsItemsIntoTextures
+    // The picture of what it holds, and where that lies in the parent's coordinates: while it shows, a ShaderEffect
+    // with this as its `source` shows the same pixels once more elsewhere, and draws nothing anew.
+    readonly property Item drawing: drawn
+    readonly property rect drawingArea: Qt.rect(x + drawn.x, y + drawn.y, drawn.width, drawn.height)
 
     x: source ? source.x - margin : 0
     y: source ? source.y - margin : 0
@@ -37,7 +38,7 @@ Item {
         visible: picture.source !== null
         sourceItem: picture.source
         sourceRect: Qt.rect(-picture.margin, -picture.margin, width, height)
-        hideSource: picture.visible && picture.hidesSource
+        hideSource: picture.visible
         smooth: picture.smooth
         // As many pixels as it covers on the screen: the renderer multiplies a size given here by the device pixel
         // ratio itself.
@@ -69,6 +70,7 @@ Item {
         }
     }
     ShaderEffectSource {
+        id: drawn
         x: pixels.x
         y: pixels.y
         width: pixels.width / picture.pixelsPerUnit

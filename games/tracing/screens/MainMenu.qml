@@ -45,28 +45,37 @@ Scene {
         height: width
         source: "Tracing/butterfly"
     }
-    // The butterflies fly behind the album buttons, which stand still in the still picture: where their boxes cross
-    // one, a picture of the album's place, drawn once, is shown over them, cut to whole pixels as the still picture is.
+    // The butterflies fly behind what stands still, each piece of which is drawn once into a picture of its own and
+    // that into the still picture: where their boxes cross a piece, its picture is shown once more over them, cut to
+    // whole pixels as the still picture is. Over the part of a piece that something always turns behind, it always
+    // shows, and the still picture leaves that part out.
     component Cover: Item {
-        // Where an album is laid, and where that lies in the menu. The picture is of the place, with the album as it
-        // looks now, squashed by a tap too, which reaches beyond the place.
-        required property Item albumPlace
-        property point place
+        // In the still picture, in a parent whose corner is the menu's.
+        required property DrawnOnce piece
         property list<Item> butterflies
-        readonly property Item album: albumPlace.children.length > 0 ? albumPlace.children[0] : null
-        readonly property real margin: Theme.gap
+        // In the menu, the height from which it always shows.
+        property real alwaysFrom: Infinity
         readonly property real pixelsPerUnit: Theme.pixelsPerUnit
-        // The part of the place that the butterflies' boxes cross, in the menu.
+        // On a whole pixel, where the still picture stops drawing the piece.
+        readonly property real alwaysFromPixel: Math.floor(alwaysFrom * pixelsPerUnit) / pixelsPerUnit
+        readonly property rect area: piece.drawingArea
+        // The part of the piece's picture that it shows, in the menu.
         readonly property rect crossed: {
             let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
+            if (alwaysFrom < area.y + area.height) {
+                left = area.x
+                top = Math.max(area.y, alwaysFromPixel)
+                right = area.x + area.width
+                bottom = area.y + area.height
+            }
             for (let i = 0; i < butterflies.length; ++i) {
                 const butterfly = butterflies[i]
                 // However it is turned, a butterfly reaches no farther beyond its box than its diagonal does.
                 const reach = (Math.hypot(butterfly.width, butterfly.height) - Math.min(butterfly.width, butterfly.height)) / 2
-                const fromX = Math.max(place.x - margin, butterfly.x - reach)
-                const fromY = Math.max(place.y - margin, butterfly.y - reach)
-                const toX = Math.min(place.x + albumPlace.width + margin, butterfly.x + butterfly.width + reach)
-                const toY = Math.min(place.y + albumPlace.height + margin, butterfly.y + butterfly.height + reach)
+                const fromX = Math.max(area.x, butterfly.x - reach)
+                const fromY = Math.max(area.y, butterfly.y - reach)
+                const toX = Math.min(area.x + area.width, butterfly.x + butterfly.width + reach)
+                const toY = Math.min(area.y + area.height, butterfly.y + butterfly.height + reach)
                 if (fromX >= toX || fromY >= toY) continue
                 left = Math.min(left, fromX)
                 top = Math.min(top, fromY)
@@ -84,19 +93,16 @@ Scene {
         y: crossed.y
         width: crossed.width
         height: crossed.height
-        // A button that is held looks otherwise for a moment.
-        visible: Theme.drawsItemsIntoTextures && album !== null && !album.held && width > 0
+        visible: piece.shows && width > 0
         clip: true
 
-        DrawnOnce {
-            // In the menu, and not beside the place.
-            x: place.x - margin - parent.x
-            y: place.y - margin - parent.y
-            source: albumPlace
-            margin: parent.margin
-            hidesSource: false
-            // Pixel for pixel.
-            smooth: false
+        ShaderEffect {
+            readonly property Item source: piece.drawing
+
+            x: area.x - parent.x
+            y: area.y - parent.y
+            width: area.width
+            height: area.height
         }
     }
 
@@ -112,61 +118,78 @@ Scene {
     readonly property Item flightPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
 
-    // The scenery and the two album buttons stand still, and are drawn once into one picture; the butterflies, the
-    // rays and the mascot move over it.
+    // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
+    // the butterflies, the rays and the mascot move over it. What the mascot says and the albums are each drawn into
+    // a picture of their own first, for their covers to show again.
     StillLayer {
         Picture { id: meadow; anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
-        Row {
-            id: albums
+        // The part below the top of the rays is left to the cover.
+        Item {
+            z: 1
+            width: parent.width
+            height: bubbleCover.alwaysFromPixel
+            clip: Theme.drawsItemsIntoTextures
+
+            DrawnOnce {
+                id: bubblePicture
+                x: corner.x
+                y: corner.y
+                width: corner.width
+                height: bubble.height
+                margin: bubble.reach
+
+                SpeechBubble {
+                    id: bubble
+                    width: parent.width
+                    height: 200
+                    // White would melt into the clouds behind it.
+                    color: Theme.cream
+
+                    Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
+                }
+            }
+        }
+        DrawnOnce {
+            id: albumsPicture
             z: 1
             anchors { centerIn: parent; horizontalCenterOffset: portrait ? 0 : 400; verticalCenterOffset: portrait ? 470 : 110 }
-            spacing: Theme.margin
+            width: albums.width
+            height: albums.height
+            // A tap squashes an album beyond its place.
+            margin: Theme.gap
 
-            Item { id: leftAnchor; objectName: "LeftAnchor"; width: letters.width; height: letters.height }
-            Item { id: rightAnchor; objectName: "RightAnchor"; width: letters.width; height: letters.height }
+            Row {
+                id: albums
+                spacing: Theme.margin
+
+                Item { objectName: "LeftAnchor"; width: letters.width; height: letters.height }
+                Item { objectName: "RightAnchor"; width: letters.width; height: letters.height }
+            }
         }
     }
 
-    // The software renderer draws no still picture, and draws the butterflies in the scenery's place, over the meadow.
-    Butterfly { id: wanderer; objectName: "Wanderer"; parent: menu.flightPlace }
-    Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20; parent: menu.flightPlace }
-    Repeater {
-        model: [leftAnchor, rightAnchor]
-
-        Cover {
-            required property Item modelData
-
-            albumPlace: modelData
-            place: Qt.point(albums.x + modelData.x, albums.y + modelData.y)
-            butterflies: [wanderer, flutter]
-        }
-    }
+    // What moves. The software renderer draws no still picture, and draws it in the scenery's place, over the meadow and
+    // behind what stands still.
     Item {
-        x: corner.x
-        y: corner.y
-        width: corner.width
-        height: corner.height
+        parent: menu.flightPlace
+        width: menu.width
+        height: menu.height
 
-        Picture { objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
-        Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
-    }
-    // What the mascot says stands over the rays and the butterflies, in a picture drawn once, with room for its tail.
-    DrawnOnce {
-        x: corner.x
-        y: corner.y
-        width: corner.width
-        height: bubble.height + bubble.reach
+        Butterfly { id: wanderer; objectName: "Wanderer" }
+        Butterfly { id: flutter; objectName: "Butterfly"; rotation: 20 }
+        Item {
+            x: corner.x
+            y: corner.y
+            width: corner.width
+            height: corner.height
 
-        SpeechBubble {
-            id: bubble
-            width: parent.width
-            height: 200
-            // White would melt into the clouds behind it.
-            color: Theme.cream
-
-            Title { objectName: "Heading"; anchors.fill: parent; size: Theme.headingSize; bestFit: true }
+            Picture { id: rays; objectName: "Rays"; anchors.centerIn: mascot; width: parent.width; height: width; source: "Home/rays" }
+            Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
         }
     }
+    Cover { piece: albumsPicture; butterflies: [wanderer, flutter] }
+    // The rays turn behind the bubble's lower part.
+    Cover { id: bubbleCover; piece: bubblePicture; butterflies: [wanderer, flutter]; alwaysFrom: corner.y + rays.y }
     AlbumButton { id: letters; objectName: "LettersButton"; text: "ABC"; tone: "coral" }
     AlbumButton { objectName: "NumbersButton"; text: "123"; tone: "grape" }
 }

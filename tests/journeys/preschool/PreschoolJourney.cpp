@@ -151,6 +151,28 @@ TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
   }
 }
 
+TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
+  EnterByLearningButton();
+  // Below the heading, what the mascot says is plain all across, though the rays reach up behind it.
+  const QRect heading = ui.Area("MainMenu/Heading").toRect();
+  ASSERT_LT(ui.Area("MainMenu/Rays").top(), heading.bottom());
+  for (int turn = 0; turn < 3; ++turn) {
+    ui.Wait(0.7);
+    const QImage screen = ui.Picture();
+    const QRgb plain = screen.pixel(heading.left() + 2, heading.top() + 2);
+    int others = 0;
+    for (int y = heading.bottom() + 4; y <= heading.bottom() + 6; ++y) {
+      for (int x = heading.left(); x <= heading.right(); ++x) {
+        const QRgb is = screen.pixel(x, y);
+        // What is left of the heading's smoothed edges is faint.
+        others += std::max({std::abs(qRed(is) - qRed(plain)), std::abs(qGreen(is) - qGreen(plain)),
+                            std::abs(qBlue(is) - qBlue(plain))}) > 8;
+      }
+    }
+    EXPECT_EQ(others, 0) << "after " << turn << " turns";
+  }
+}
+
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
   EnterFromHostGame();
   EXPECT_FALSE(ui.IsShowing("HostGame")) << "the tracing menu covers the game";
