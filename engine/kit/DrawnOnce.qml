@@ -21,8 +21,9 @@ Item {
     property bool active: true
     // The software renderer draws only what changed anyway, and draws no item into a picture of its own.
     readonly property bool shows: active && Theme.drawsItemsIntoTextures
-    // The picture of what it holds, and where that lies in the parent's coordinates: while it shows, a ShaderEffect
-    // with this as its `source` shows the same pixels once more elsewhere, and draws nothing anew.
+    // With no source, the picture of what it holds and where that lies in the parent's coordinates: while it shows, a
+    // ShaderEffect with this as its `source` shows the same pixels once more, over what moves in front of the picture,
+    // and draws nothing anew.
     readonly property Item drawing: drawn
     readonly property rect drawingArea: Qt.rect(x + drawn.x, y + drawn.y, drawn.width, drawn.height)
 

@@ -45,29 +45,41 @@ Scene {
         height: width
         source: "Tracing/butterfly"
     }
-    // The butterflies fly behind what stands still, each piece of which is drawn once into a picture of its own and
-    // that into the still picture: where their boxes cross a piece, its picture is shown once more over them, cut to
-    // whole pixels as the still picture is. Over the part of a piece that something always turns behind, it always
-    // shows, and the still picture leaves that part out.
+    // Things that move pass behind what stands still, each piece of which is drawn once into a picture of its own and
+    // that into the still picture: over them, a part of that picture is shown once more in its place, cut to whole
+    // pixels as the still picture is.
     component Cover: Item {
         // In the still picture, in a parent whose corner is the menu's.
         required property DrawnOnce piece
+        // In the menu, on whole pixels.
+        property rect part
+
+        x: part.x
+        y: part.y
+        width: part.width
+        height: part.height
+        visible: piece.shows && width > 0 && height > 0
+        clip: true
+
+        ShaderEffect {
+            readonly property Item source: piece.drawing
+
+            x: piece.drawingArea.x - parent.x
+            y: piece.drawingArea.y - parent.y
+            width: piece.drawingArea.width
+            height: piece.drawingArea.height
+        }
+    }
+    // Where the butterflies' boxes cross a piece's picture, above `below`.
+    component Crossing: Cover {
         property list<Item> butterflies
-        // In the menu, the height from which it always shows.
-        property real alwaysFrom: Infinity
-        readonly property real pixelsPerUnit: Theme.pixelsPerUnit
-        // On a whole pixel, where the still picture stops drawing the piece.
-        readonly property real alwaysFromPixel: Math.floor(alwaysFrom * pixelsPerUnit) / pixelsPerUnit
-        readonly property rect area: piece.drawingArea
-        // The part of the piece's picture that it shows, in the menu.
-        readonly property rect crossed: {
+        // In the menu, on a whole pixel.
+        property real below: Infinity
+
+        part: {
+            const area = piece.drawingArea
+            const pixelsPerUnit = piece.pixelsPerUnit
             let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
-            if (alwaysFrom < area.y + area.height) {
-                left = area.x
-                top = Math.max(area.y, alwaysFromPixel)
-                right = area.x + area.width
-                bottom = area.y + area.height
-            }
             for (let i = 0; i < butterflies.length; ++i) {
                 const butterfly = butterflies[i]
                 // However it is turned, a butterfly reaches no farther beyond its box than its diagonal does.
@@ -75,7 +87,7 @@ Scene {
                 const fromX = Math.max(area.x, butterfly.x - reach)
                 const fromY = Math.max(area.y, butterfly.y - reach)
                 const toX = Math.min(area.x + area.width, butterfly.x + butterfly.width + reach)
-                const toY = Math.min(area.y + area.height, butterfly.y + butterfly.height + reach)
+                const toY = Math.min(area.y + area.height, below, butterfly.y + butterfly.height + reach)
                 if (fromX >= toX || fromY >= toY) continue
                 left = Math.min(left, fromX)
                 top = Math.min(top, fromY)
@@ -88,22 +100,6 @@ Scene {
             return Qt.rect(left, top, Math.ceil(right * pixelsPerUnit) / pixelsPerUnit - left,
                            Math.ceil(bottom * pixelsPerUnit) / pixelsPerUnit - top)
         }
-
-        x: crossed.x
-        y: crossed.y
-        width: crossed.width
-        height: crossed.height
-        visible: piece.shows && width > 0
-        clip: true
-
-        ShaderEffect {
-            readonly property Item source: piece.drawing
-
-            x: area.x - parent.x
-            y: area.y - parent.y
-            width: area.width
-            height: area.height
-        }
     }
 
     id: menu
@@ -114,20 +110,24 @@ Scene {
     color: "transparent"
     hasWayBack: false
 
+    // Where what moves lies: over the still picture, or where the software renderer draws no still picture, in the
+    // scenery's place, over the meadow and behind what stands still.
+    readonly property Item motionPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     // The mascot's corner: what it says on top, and the mascot on its rays below.
-    readonly property Item flightPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
+    // On a whole pixel. The rays turn behind the lower part of what the mascot says: the still picture draws it only
+    // above their top, and a cover below.
+    readonly property real raysTop: Math.floor((corner.y + rays.y) * Theme.pixelsPerUnit) / Theme.pixelsPerUnit
 
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
     // the butterflies, the rays and the mascot move over it. What the mascot says and the albums are each drawn into
-    // a picture of their own first, for their covers to show again.
+    // a picture of their own first, for covers to show again.
     StillLayer {
         Picture { id: meadow; anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
-        // The part below the top of the rays is left to the cover.
         Item {
             z: 1
             width: parent.width
-            height: bubbleCover.alwaysFromPixel
+            height: raysTop
             clip: Theme.drawsItemsIntoTextures
 
             DrawnOnce {
@@ -168,10 +168,8 @@ Scene {
         }
     }
 
-    // What moves. The software renderer draws no still picture, and draws it in the scenery's place, over the meadow and
-    // behind what stands still.
     Item {
-        parent: menu.flightPlace
+        parent: menu.motionPlace
         width: menu.width
         height: menu.height
 
@@ -187,9 +185,14 @@ Scene {
             Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
         }
     }
-    Cover { piece: albumsPicture; butterflies: [wanderer, flutter] }
-    // The rays turn behind the bubble's lower part.
-    Cover { id: bubbleCover; piece: bubblePicture; butterflies: [wanderer, flutter]; alwaysFrom: corner.y + rays.y }
+    Crossing { piece: albumsPicture; butterflies: [wanderer, flutter] }
+    Crossing { piece: bubblePicture; butterflies: [wanderer, flutter]; below: raysTop }
+    Cover {
+        readonly property rect area: bubblePicture.drawingArea
+
+        piece: bubblePicture
+        part: Qt.rect(area.x, raysTop, area.width, area.y + area.height - raysTop)
+    }
     AlbumButton { id: letters; objectName: "LettersButton"; text: "ABC"; tone: "coral" }
     AlbumButton { objectName: "NumbersButton"; text: "123"; tone: "grape" }
 }

@@ -20,6 +20,12 @@ constexpr char kProgression[] = "/v1/tracing/progression";
 // Longer than any reward of these tests, with its return.
 constexpr double kLongWait = 25;
 
+// The most that one of the colour's channels changes.
+int Change(QRgb was, QRgb is) {
+  return std::max(
+      {std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), std::abs(qBlue(was) - qBlue(is))});
+}
+
 class PreschoolJourney : public Journey {
  protected:
   PreschoolJourney() {
@@ -139,12 +145,8 @@ TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
     int shows = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       for (int x = box.left(); x <= box.right(); ++x) {
-        const QRgb was = bare.pixel(x, y);
-        const QRgb is = crossed.pixel(x, y);
-        const int change = std::max(
-            {std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), std::abs(qBlue(was) - qBlue(is))});
         // Edges may be smoothed a little differently.
-        if (change > 80) ++shows;
+        if (Change(bare.pixel(x, y), crossed.pixel(x, y)) > 80) ++shows;
       }
     }
     EXPECT_EQ(shows, 0) << piece.toStdString();
@@ -162,15 +164,23 @@ TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
     const QRgb plain = screen.pixel(heading.left() + 2, heading.top() + 2);
     int others = 0;
     for (int y = heading.bottom() + 4; y <= heading.bottom() + 6; ++y) {
-      for (int x = heading.left(); x <= heading.right(); ++x) {
-        const QRgb is = screen.pixel(x, y);
-        // What is left of the heading's smoothed edges is faint.
-        others += std::max({std::abs(qRed(is) - qRed(plain)), std::abs(qGreen(is) - qGreen(plain)),
-                            std::abs(qBlue(is) - qBlue(plain))}) > 8;
-      }
+      // The heading's letters may smooth a pixel here a little.
+      for (int x = heading.left(); x <= heading.right(); ++x) others += Change(plain, screen.pixel(x, y)) > 8;
     }
     EXPECT_EQ(others, 0) << "after " << turn << " turns";
   }
+
+  // Its shadow falls on the meadow once, left of the rays: the theme's shadow is 15% of a dark ink.
+  constexpr double kShadow = 0x26 / 255.0;
+  constexpr int kInkRed = 0x3B;
+  const QImage screen = ui.Picture();
+  const int x = heading.left() + 10;
+  int darkest = heading.bottom();
+  for (int y = heading.bottom(); y < heading.bottom() + 30; ++y) {
+    if (qRed(screen.pixel(x, y)) < qRed(screen.pixel(x, darkest))) darkest = y;
+  }
+  const int meadow = qRed(screen.pixel(x, darkest + 10));
+  EXPECT_NEAR(double(meadow - qRed(screen.pixel(x, darkest))) / (meadow - kInkRed), kShadow, 0.03);
 }
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
