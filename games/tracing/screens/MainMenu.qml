@@ -70,11 +70,11 @@ Scene {
             height: piece.drawingArea.height
         }
     }
-    // Where the butterflies' boxes cross a piece's picture, above `below`.
+    // Where the butterflies' boxes cross a piece's picture, down to `downTo`.
     component Crossing: Cover {
         property list<Item> butterflies
         // In the menu, on a whole pixel.
-        property real below: Infinity
+        property real downTo: Infinity
 
         part: {
             const area = piece.drawingArea
@@ -87,7 +87,7 @@ Scene {
                 const fromX = Math.max(area.x, butterfly.x - reach)
                 const fromY = Math.max(area.y, butterfly.y - reach)
                 const toX = Math.min(area.x + area.width, butterfly.x + butterfly.width + reach)
-                const toY = Math.min(area.y + area.height, below, butterfly.y + butterfly.height + reach)
+                const toY = Math.min(area.y + area.height, downTo, butterfly.y + butterfly.height + reach)
                 if (fromX >= toX || fromY >= toY) continue
                 left = Math.min(left, fromX)
                 top = Math.min(top, fromY)
@@ -186,7 +186,7 @@ Scene {
         }
     }
     Crossing { piece: albumsPicture; butterflies: [wanderer, flutter] }
-    Crossing { piece: bubblePicture; butterflies: [wanderer, flutter]; below: raysTop }
+    Crossing { piece: bubblePicture; butterflies: [wanderer, flutter]; downTo: raysTop }
     Cover {
         readonly property rect area: bubblePicture.drawingArea
 

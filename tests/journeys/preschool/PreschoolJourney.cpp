@@ -170,17 +170,30 @@ TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
     EXPECT_EQ(others, 0) << "after " << turn << " turns";
   }
 
-  // Its shadow falls on the meadow once, left of the rays: the theme's shadow is 15% of a dark ink.
+  // Its shadow falls on the meadow once, left of the rays, with a butterfly behind it too: the theme's shadow is 15%
+  // of a dark ink.
   constexpr double kShadow = 0x26 / 255.0;
   constexpr int kInkRed = 0x3B;
-  const QImage screen = ui.Picture();
-  const int x = heading.left() + 10;
-  int darkest = heading.bottom();
-  for (int y = heading.bottom(); y < heading.bottom() + 30; ++y) {
-    if (qRed(screen.pixel(x, y)) < qRed(screen.pixel(x, darkest))) darkest = y;
-  }
-  const int meadow = qRed(screen.pixel(x, darkest + 10));
-  EXPECT_NEAR(double(meadow - qRed(screen.pixel(x, darkest))) / (meadow - kInkRed), kShadow, 0.03);
+  const double pixelsPerUnit = heading.width() / ui.Find("MainMenu/Heading").Get("width").toDouble();
+  const auto pixels = [&](double units) { return qRound(units * pixelsPerUnit); };
+  const int x = heading.left() + pixels(20);
+  const auto shade = [&] {
+    const QImage screen = ui.Picture();
+    int darkest = heading.bottom();
+    for (int y = heading.bottom(); y < heading.bottom() + pixels(60); ++y) {
+      if (qRed(screen.pixel(x, y)) < qRed(screen.pixel(x, darkest))) darkest = y;
+    }
+    const int meadow = qRed(screen.pixel(x, darkest + pixels(20)));
+    return double(meadow - qRed(screen.pixel(x, darkest))) / (meadow - kInkRed);
+  };
+  EXPECT_NEAR(shade(), kShadow, 0.03);
+  const Node butterfly = ui.Find("MainMenu/Wanderer");
+  butterfly.Set("opacity", 0);
+  const QRectF wings = ui.Area("MainMenu/Wanderer");
+  butterfly.Set("x", butterfly.Get("x").toDouble() + (x - wings.center().x()) / pixelsPerUnit);
+  butterfly.Set("y",
+                butterfly.Get("y").toDouble() + (heading.bottom() + pixels(20) - wings.center().y()) / pixelsPerUnit);
+  EXPECT_NEAR(shade(), kShadow, 0.03) << "with a butterfly behind";
 }
 
 TEST_F(PreschoolJourney, ANumberFromTheHostGameIsCountedAndTheGameGoesOn) {
