@@ -21,9 +21,8 @@ Item {
     property bool active: true
     // The software renderer draws only what changed anyway, and draws no item into a picture of its own.
     readonly property bool shows: active && Theme.drawsItemsIntoTextures
-    // With no source, the picture of what it holds and where that lies in the parent's coordinates: while it shows, a
-    // ShaderEffect with this as its `source` shows the same pixels once more, such as in front of what moves over the
-    // picture, and draws nothing anew.
+    // With no source, the picture of what it holds and where that lies in the parent's coordinates, which the kit's
+    // ShownAgain shows once more.
     readonly property Item drawing: drawn
     readonly property rect drawingArea: Qt.rect(x + drawn.x, y + drawn.y, drawn.width, drawn.height)
 

@@ -45,40 +45,16 @@ Scene {
         height: width
         source: "Tracing/butterfly"
     }
-    // Things that move pass behind what stands still, each piece of which is drawn once into a picture of its own and
-    // that into the still picture: over them, a part of that picture is shown once more in its place, cut to whole
-    // pixels as the still picture is.
-    component Cover: Item {
-        // In the still picture, in a parent whose corner is the menu's.
-        required property DrawnOnce piece
-        // In the menu, on whole pixels.
-        property rect part
-
-        x: part.x
-        y: part.y
-        width: part.width
-        height: part.height
-        visible: piece.shows && width > 0 && height > 0
-        clip: true
-
-        ShaderEffect {
-            readonly property Item source: piece.drawing
-
-            x: piece.drawingArea.x - parent.x
-            y: piece.drawingArea.y - parent.y
-            width: piece.drawingArea.width
-            height: piece.drawingArea.height
-        }
-    }
-    // Where the butterflies' boxes cross a piece's picture, down to `downTo`.
-    component Crossing: Cover {
+    // The butterflies pass behind what stands still, each piece of which is drawn once into a picture of its own and
+    // that into the still picture. Where their boxes cross a piece's picture, down to `downTo`, it is shown once more
+    // over them.
+    component Crossing: ShownAgain {
         property list<Item> butterflies
         // In the menu, on a whole pixel.
         property real downTo: Infinity
 
         part: {
-            const area = piece.drawingArea
-            const pixelsPerUnit = piece.pixelsPerUnit
+            const area = picture.drawingArea
             let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
             for (let i = 0; i < butterflies.length; ++i) {
                 const butterfly = butterflies[i]
@@ -94,11 +70,7 @@ Scene {
                 right = Math.max(right, toX)
                 bottom = Math.max(bottom, toY)
             }
-            if (left >= right) return Qt.rect(0, 0, 0, 0)
-            left = Math.floor(left * pixelsPerUnit) / pixelsPerUnit
-            top = Math.floor(top * pixelsPerUnit) / pixelsPerUnit
-            return Qt.rect(left, top, Math.ceil(right * pixelsPerUnit) / pixelsPerUnit - left,
-                           Math.ceil(bottom * pixelsPerUnit) / pixelsPerUnit - top)
+            return left < right ? Qt.rect(left, top, right - left, bottom - top) : Qt.rect(0, 0, 0, 0)
         }
     }
 
@@ -115,9 +87,9 @@ Scene {
     readonly property Item motionPlace: Theme.drawsItemsIntoTextures ? menu : meadow.parent
     // The mascot's corner: what it says on top, and the mascot on its rays below.
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
-    // On a whole pixel. The rays turn behind the lower part of what the mascot says: the still picture draws it only
-    // above their top, and a cover below.
-    readonly property real raysTop: Math.floor((corner.y + rays.y) * Theme.pixelsPerUnit) / Theme.pixelsPerUnit
+    // The rays turn behind the lower part of what the mascot says: the still picture draws it only above their top,
+    // and their cover below, from a whole pixel.
+    readonly property real raysTop: raysCover.y
 
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
     // the butterflies, the rays and the mascot move over it. What the mascot says and the albums are each drawn into
@@ -185,13 +157,15 @@ Scene {
             Item { id: mascot; objectName: "MascotPlace"; anchors { fill: parent; topMargin: bubble.height + Theme.gap } }
         }
     }
-    Crossing { piece: albumsPicture; butterflies: [wanderer, flutter] }
-    Crossing { piece: bubblePicture; butterflies: [wanderer, flutter]; downTo: raysTop }
-    Cover {
+    Crossing { picture: albumsPicture; butterflies: [wanderer, flutter] }
+    Crossing { picture: bubblePicture; butterflies: [wanderer, flutter]; downTo: raysTop }
+    ShownAgain {
+        id: raysCover
         readonly property rect area: bubblePicture.drawingArea
+        readonly property real raysFrom: corner.y + rays.y
 
-        piece: bubblePicture
-        part: Qt.rect(area.x, raysTop, area.width, area.y + area.height - raysTop)
+        picture: bubblePicture
+        part: Qt.rect(area.x, raysFrom, area.width, area.y + area.height - raysFrom)
     }
     AlbumButton { id: letters; objectName: "LettersButton"; text: "ABC"; tone: "coral" }
     AlbumButton { objectName: "NumbersButton"; text: "123"; tone: "grape" }
