@@ -3,7 +3,8 @@ import QtQuick
 // A part of a DrawnOnce's picture shown once more in its place, such as in front of what moves over the picture. It
 // draws nothing anew, and is cut to whole pixels, as the picture lies on them.
 Item {
-    // One with no source, in a parent whose corner is this item's parent's.
+    // One with no source, in a parent whose corner is this item's parent's and lies on a whole pixel, as a screen's
+    // does.
     required property DrawnOnce picture
     // In the parent's coordinates. It is rounded out to whole pixels.
     property rect part

@@ -88,7 +88,7 @@ Scene {
     // The mascot's corner: what it says on top, and the mascot on its rays below.
     readonly property rect corner: Qt.rect((width - 720) / 2 + (portrait ? 0 : -540), (height - 800) / 2 + (portrait ? -270 : 0), 720, 800)
     // The rays turn behind the lower part of what the mascot says: the still picture draws it only above their top,
-    // and their cover below, from a whole pixel.
+    // and their cover below, which rounds that top down to a whole pixel.
     readonly property real raysTop: raysCover.y
 
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
