@@ -1,5 +1,7 @@
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 
+#include <QQuickItem>
+
 #include "app/frame/BrenzoSetupController.h"
 #include "app/services/localisation/LocalisationHandler.h"
 #include "engine/core/Loop.h"
@@ -31,6 +33,7 @@ void BrenzoWorkingScreen::ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum 
   }
   _wanted = toggle;
   if (toggle) {
+    DrawInItsLayer();
     SetShown(true);
     ShowWorkingScreenMsg(messages);
   } else if (!FreezeScreen) {
@@ -63,6 +66,7 @@ bool BrenzoWorkingScreen::Hold() {
   FreezeScreen = true;
   _holding = true;
   _frozenInHold = false;
+  DrawInItsLayer();
   SetShown(true);
   ShowWorkingScreenMsg(WorkingScreenMsgEnum::SIMPLE);
   return frozenBefore;
@@ -75,20 +79,20 @@ void BrenzoWorkingScreen::EndHold(bool frozenBefore) {
   if (!_wanted) ToggleWorkingScreen(false);
 }
 
-void BrenzoWorkingScreen::DrawIn(const Node& place) {
-  const bool shown = _shown;
-  SetShown(false);
-  _place = place;
-  if (shown) {
-    SetShown(true);
-    ShowWorkingScreenMsg(_messageKind);
-  }
+std::shared_ptr<void> BrenzoWorkingScreen::ShowFrozenIn(const Node& place) {
+  ShowFrozen();
+  DrawIn(place);
+  auto lending = std::make_shared<char>();
+  _lending = lending;
+  const auto giveBack = Guard([this](const std::shared_ptr<char>& given) {
+    if (_lending.lock() == given) DrawInItsLayer();
+  });
+  return std::shared_ptr<void>(lending.get(), [lending, giveBack](void*) { giveBack(lending); });
 }
 
 void BrenzoWorkingScreen::ShowWorkingScreenMsg(WorkingScreenMsgEnum messages) {
-  _messageKind = messages;
   _messages.Stop();
-  _messages = Start(TellToWait(Panel().Find<Label>("Message"), messages));
+  _messages = Start(TellToWait(_panel.Find<Label>("Message"), messages));
 }
 
 Routine BrenzoWorkingScreen::HideFakeWorkingScreenDelayed() {
@@ -111,12 +115,23 @@ void BrenzoWorkingScreen::HideNow() {
   _wanted = false;
   _messages.Stop();
   SetShown(false);
+  DrawInItsLayer();
 }
 
 void BrenzoWorkingScreen::SetShown(bool shown) {
   _shown = shown;
-  Panel().SetVisible(shown);
+  _panel.SetVisible(shown);
 }
+
+void BrenzoWorkingScreen::DrawIn(const Node& place) {
+  _lending.reset();
+  const Node parent = place ? place : Root();
+  // Only where it is drawn changes, not what owns it, so that it outlives a place that goes first. Moved between two
+  // places that show, it keeps on showing, and its fade and message go on as they were.
+  if (_panel.Parent() != parent) _panel.Item()->setParentItem(parent.Item());
+}
+
+void BrenzoWorkingScreen::DrawInItsLayer() { DrawIn(Node()); }
 
 Routine BrenzoWorkingScreen::TellToWait(Label message, WorkingScreenMsgEnum messages) {
   const QStringList keys = KeysOf(messages);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <thread>
 
 #include <QStringList>
@@ -19,7 +20,7 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // From another thread the call is applied a moment later, unfreezes, and is followed by ThreadAction.
   void ToggleWorkingScreen(bool toggle, WorkingScreenMsgEnum messages = WorkingScreenMsgEnum::SIMPLE);
   // Whether it shows, wherever it is drawn: in a place that is hidden it is up but does not show.
-  bool GetToggleStatus() const { return Panel().IsVisible(); }
+  bool GetToggleStatus() const { return _panel.IsVisible(); }
   void ShowFrozen();
   // Unfreezes and hides.
   void Release();
@@ -34,11 +35,10 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   // caller will not ask again.
   void EndHold(bool frozenBefore);
 
-  // Draws the overlay in `place`, a kit BusyVeil, instead of its own layer, with all that it is up to: a screen lays it
-  // there under a control that stays usable above it, and lets it come back to its layer before the place goes. It is
-  // moved as it is, up or not, frozen or not.
-  void DrawIn(const Node& place);
-  void DrawInItsLayer() { DrawIn(Node()); }
+  // Shows the overlay frozen in `place`, an item that it fills, instead of its own layer: a screen lays it there under
+  // a control that stays usable above it. It stays there until the result is let go of, it hides, or another show
+  // asks for it, which must cover every panel. It then goes back to its own layer as it is, without fading in anew.
+  [[nodiscard]] std::shared_ptr<void> ShowFrozenIn(const Node& place);
 
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);
   // Hides after a few seconds, frozen or not.
@@ -50,19 +50,20 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
   std::function<void()> ThreadAction;
 
  private:
-  // Tells a kit BusyVeil's "Message", one line a second, round and round, for as long as it runs.
+  // Tells the panel's "Message", one line a second, round and round, for as long as it runs.
   static Routine TellToWait(Label message, WorkingScreenMsgEnum messages);
   bool IsOnMainThread() const { return std::this_thread::get_id() == _mainThreadId; }
   void ApplyFromOtherThread(bool toggle);
   void HideNow();
-  // Its own, or the place that it is drawn in.
-  Node Panel() const { return _place ? _place : _ownPanel; }
   void SetShown(bool shown);
+  // Moves the panel, up or not, into `place`, or into its own layer, and ends the lending of a place.
+  void DrawIn(const Node& place);
+  void DrawInItsLayer();
 
-  Node _ownPanel = Find("WorkingScreen");
-  Node _place;
+  Node _panel = Find("WorkingScreen");
   bool _shown = false;
-  WorkingScreenMsgEnum _messageKind = WorkingScreenMsgEnum::SIMPLE;
+  // Tells which lending of a place is the current one.
+  std::weak_ptr<void> _lending;
   std::thread::id _mainThreadId = std::this_thread::get_id();
   RoutineHandle _messages;
   // What the last show or hide asked for, whether it took effect or not.

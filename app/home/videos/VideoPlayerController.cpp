@@ -26,9 +26,7 @@ VideoPlayerController::VideoPlayerController(const Node& parent)
   Root().On("touched", this, [this] { ShowControls(); });
 }
 
-VideoPlayerController::~VideoPlayerController() {
-  if (auto* overlay = BrenzoWorkingScreen::Instance()) overlay->DrawInItsLayer();
-}
+VideoPlayerController::~VideoPlayerController() = default;
 
 void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
   StopRoutines();
@@ -38,8 +36,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const LearningVideo& video) {
 
   // While a video loads, the busy overlay lies under the back button, by which the child can leave then too, also
   // while the player moves on to the next video.
-  WorkingScreen().DrawIn(Find("Loading"));
-  WorkingScreen().ShowFrozen();
+  _loadingOverlay = WorkingScreen().ShowFrozenIn(Find("Loading"));
   _video = video;
   Find<Picture>("Poster/Thumbnail").SetImage(video.Thumbnail);
   _poster.Show();
@@ -83,10 +80,11 @@ void VideoPlayerController::backBtn() {
   _leaving->Completed.Unsubscribe(this);
   _leaving->Failed.Unsubscribe(this);
   _leaving->Silence();
-  // The controls go in the frame of the tap, long before the overlay fades in.
+  // The overlay that a loading video shows goes on over all of the player before the controls go, in the frame of
+  // the tap; one that is not up yet fades in long after.
+  Start(BuySomeTime(false));
   _hideControls.Stop();
   _videoUI.Hide();
-  Start(BuySomeTime(false));
   PostVideoConsumed(watched);
   HomeGameScreen::SentEvents(EventName::BackBtnFromVideoPlayer, CurrentVideoDictForEvent(watched));
 }
@@ -132,8 +130,8 @@ void VideoPlayerController::ShowControls() {
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {
-  // Over all of the player, whose controls are gone.
-  WorkingScreen().DrawInItsLayer();
+  // Over all of the player and its controls.
+  _loadingOverlay.reset();
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);
   _leaving.reset();
@@ -141,7 +139,6 @@ Routine VideoPlayerController::BuySomeTime(bool failed) {
 }
 
 void VideoPlayerController::Close(bool failed) {
-  WorkingScreen().DrawInItsLayer();
   WorkingScreen().Release();
   Root().Hide();
   if (failed) PopUp().ShowPopUp(this, kNoticeHeaderKey, "Video_VideoScreen_CannotPlay", {kOkKey});

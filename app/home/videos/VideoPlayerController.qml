@@ -68,7 +68,7 @@ Page {
             onPressed: player.touched()
         }
         // Where the busy overlay is drawn while a video loads: the child can still leave by the back button.
-        BusyVeil { objectName: "Loading" }
+        Item { objectName: "Loading"; anchors.fill: parent }
         IconButton { id: back; objectName: "BackButton"; x: Theme.gap; y: Theme.gap; glyph: "back"; text: "Back" }
     }
 }

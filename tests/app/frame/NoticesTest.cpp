@@ -2,6 +2,7 @@
 #include "app/frame/notices/BrenzoPopUp.h"
 #include "app/frame/notices/BrenzoWorkingScreen.h"
 #include "engine/core/Worker.h"
+#include "engine/scene/Layers.h"
 #include "tests/support/scene/SceneTest.h"
 
 namespace brenzo {
@@ -93,6 +94,61 @@ TEST_F(Notices, AHoldEndsWithTheOverlayAsTheScreensBelowLastAskedForIt) {
     ui.Step();
     EXPECT_EQ(overlay.GetToggleStatus(), test.up);
     EXPECT_EQ(overlay.FreezeScreen, test.frozen);
+  }
+}
+
+// A screen lends the overlay a place under its own controls. Another show must cover every panel: the overlay goes
+// back to its own layer at once, as it is, up and faded in, and so it does when the lending ends, even after the place.
+TEST_F(Notices, AnOverlayInALentPlaceGoesBackToItsLayerAsItIs) {
+  struct Case {
+    const char* story;
+    std::function<void(BrenzoWorkingScreen&)> meanwhile;
+    bool placeGoes;
+  };
+  const Case cases[] = {
+      {"shown by another", [](BrenzoWorkingScreen& overlay) { overlay.ToggleWorkingScreen(true); }, false},
+      {"frozen by another", [](BrenzoWorkingScreen& overlay) { overlay.ShowFrozen(); }, false},
+      {"held by another", [](BrenzoWorkingScreen& overlay) { overlay.EndHold(overlay.Hold()); }, false},
+      {"the place given back", {}, false},
+      {"the place gone first", {}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.story);
+    BrenzoWorkingScreen& overlay = WorkingScreen();
+    const Node place = Node::Load("tests/app/home/Box.qml", LayerNode(Layer::MenuPanels));
+    const Node panelAbove = Node::Load("modules/Kit/Button.qml", LayerNode(Layer::QuestionPanels));
+    panelAbove.SetName("PanelAbove");
+    auto lent = overlay.ShowFrozenIn(place);
+    ui.Wait(1);
+    ASSERT_TRUE(ui.IsShowing("Box/WorkingScreen"));
+    ASSERT_EQ(ui.Obstacle("PanelAbove"), std::nullopt);
+    const auto inItsLayerAsItWas = [&] {
+      EXPECT_FALSE(ui.IsShowing("Box/WorkingScreen"));
+      EXPECT_TRUE(ui.IsShowing("WorkingScreen"));
+      EXPECT_NE(ui.Obstacle("PanelAbove"), std::nullopt);
+      if (!test.placeGoes) {
+        EXPECT_EQ(ui.Find("WorkingScreen").Opacity(), 1);
+      }
+      EXPECT_TRUE(overlay.FreezeScreen);
+    };
+
+    if (test.meanwhile) {
+      test.meanwhile(overlay);
+      ui.Step();
+      inItsLayerAsItWas();
+    }
+    if (test.placeGoes) place.Destroy();
+    ui.Step();
+    lent.reset();
+    ui.Step();
+    inItsLayerAsItWas();
+
+    overlay.Release();
+    ui.Step();
+    EXPECT_FALSE(overlay.GetToggleStatus());
+    if (!test.placeGoes) place.Destroy();
+    panelAbove.Destroy();
+    ui.Step();
   }
 }
 

@@ -231,8 +231,8 @@ TEST_F(HomeJourney, WhileAVideoLoadsTheFrozenOverlayLiesUnderTheBackButton) {
     ui.Wait(1);
     EXPECT_TRUE(WorkingScreen().GetToggleStatus());
     EXPECT_TRUE(WorkingScreen().FreezeScreen);
-    EXPECT_TRUE(ui.IsShowing("VideoPlayerContent/Loading"));
-    EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
+    EXPECT_TRUE(ui.IsShowing("VideoPlayerContent/Loading/WorkingScreen"));
+    EXPECT_EQ(ui.Obstacle("VideoPlayerContent/BackButton"), std::nullopt);
     if (leaving) {
       ui.Tap("VideoPlayerContent/BackButton");
       EXPECT_EQ(Count("BackBtnFromVideoPlayer"), 1);
@@ -243,13 +243,49 @@ TEST_F(HomeJourney, WhileAVideoLoadsTheFrozenOverlayLiesUnderTheBackButton) {
       ui.Step();
       EXPECT_FALSE(WorkingScreen().GetToggleStatus());
       EXPECT_FALSE(WorkingScreen().FreezeScreen);
-      EXPECT_FALSE(ui.IsShowing("VideoPlayerContent/Loading"));
+      EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
       ui.Tap("VideoPlayerContent/BackButton");
       ui.WaitUntilTappable("VideosList/BackButton", 1.5);
     }
     EXPECT_FALSE(WorkingScreen().GetToggleStatus());
     ui.Tap("VideosList/BackButton");
   }
+}
+
+// Back while a video loads: the overlay that has told the child to wait goes on over all of the player, in every
+// frame, neither gone for a moment nor fading in anew, until the list shows.
+TEST_F(HomeJourney, BackWhileAVideoLoadsKeepsTheOverlayUpUntilTheListShows) {
+  constexpr double kUntilTheList = 1.5;
+  AtHomeInEveryShape([&](bool /*portrait*/) {
+    PerRun<VideoPlayers>().make = [](const Node&) { return std::make_unique<PacedPlayer>(/*prepareSeconds=*/60); };
+    PlayThreeChunks(ui);
+    ui.Wait(1.5);
+    // A point of the film and one of the card that tells to wait, beside its text and clear of the controls.
+    const QPointF film = ui.Area("Poster").center();
+    const QRectF message = ui.Area("VideoPlayerContent/Loading/Message");
+    const QPointF card(message.right() + 2, message.center().y());
+    const QImage waiting = ui.Picture();
+    const auto colourAt = [](const QImage& picture, QPointF point) {
+      return picture.pixelColor((point * picture.devicePixelRatio()).toPoint());
+    };
+
+    ui.TapAt(ui.Area("VideoPlayerContent/BackButton").center());
+    QStringList bare;
+    const double tapped = MainLoop().Now();
+    while (!ui.IsShowing("VideosList/Scroll")) {
+      const double after = MainLoop().Now() - tapped;
+      ASSERT_LT(after, kUntilTheList) << "the list did not show";
+      const QImage frame = ui.Picture();
+      if (colourAt(frame, film) != colourAt(waiting, film) || colourAt(frame, card) != colourAt(waiting, card)) {
+        bare.append(QString::number(after, 'f', 2));
+      }
+      ui.Step();
+    }
+    EXPECT_TRUE(bare.isEmpty()) << "at these seconds after the tap, the overlay was not up as before: "
+                                << bare.join(' ').toStdString();
+    EXPECT_FALSE(ui.IsShowing("WorkingScreen"));
+    ui.Tap("VideosList/BackButton");
+  });
 }
 
 TEST_F(HomeJourney, AMissingChunkClosesThePlayer) {
