@@ -7,6 +7,7 @@
 #include "app/home/mascots/Mascots.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
+#include "engine/storage/Preferences.h"
 #include "local-backend/Content.h"
 #include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
@@ -26,6 +27,9 @@ void ExpectOffTheWindowsEdges(const Driver& ui, const QString& bar) {
       << bar.toStdString() << " at " << box.left() << ", " << box.top() << " to " << box.right() << ", "
       << box.bottom();
 }
+
+// What the screen keeps clear along its sides, in design units.
+constexpr double kScreenMargin = 56;
 
 // Get started with as many cards as the backend likes, each with a picture and a title of the sample content.
 void OfferStories(backend::LocalBackend& server, int count) {
@@ -217,6 +221,39 @@ TEST_F(AccountsJourney, AnAvatarPickedAtTheEdgeScrollsWholeIntoView) {
   KeepShot(ui, "accounts-avatar-picked");
   EXPECT_GT(midway, start);
   EXPECT_LT(midway, strip.Get("contentX").toDouble()) << "it jumped";
+}
+
+// The avatars keep the screen's margins in both shapes: the strip opens with its first card at the margin and ends
+// with its last there. Where they all fit between the margins, as in landscape, it does not scroll at all.
+TEST_F(AccountsJourney, TheAvatarsKeepTheScreensMarginsAtBothEndsOfTheirStrip) {
+  SignIn({.children = {{}}});
+  // As onboarding leaves it, before the child has a name.
+  EditStorage([] {
+    Prefs().DeleteKey("AvatarShown");
+    Prefs().SetInt("DEFAULT_PLAYER", 1);
+  });
+  const auto reach = [this] {
+    Launch();
+    ui.WaitUntilTappable("AvatarSelection/NameField", 40);
+  };
+  InEveryShape(reach, [this](bool portrait) {
+    const double margin =
+        kScreenMargin * ui.Area("AvatarSelection").width() / ui.Find("AvatarSelection").Size().width();
+    const QRectF window = ui.WindowArea();
+    int cards = 0;
+    while (ui.IsShowing(QString("AvatarSelection/Avatar%1").arg(cards))) ++cards;
+    const QString last = QString("AvatarSelection/Avatar%1").arg(cards - 1);
+    EXPECT_NEAR(ui.Area("AvatarSelection/Avatar0").left() - window.left(), margin, 1);
+    EXPECT_EQ(ui.IsShowing("AvatarScroll/AcrossIndicator"), portrait);
+    const auto swipe = [this](double from, double to) {
+      for (int drag = 0; drag < 3; ++drag) ui.Drag("AvatarScroll", {{from, 0.5}, {(from + to) / 2, 0.5}, {to, 0.5}});
+      ui.Wait(3);
+    };
+    if (portrait) swipe(0.9, 0.1);
+    EXPECT_NEAR(window.right() - ui.Area(last).right(), margin, 1);
+    // Back at rest for the next size.
+    if (portrait) swipe(0.1, 0.9);
+  });
 }
 
 // At the end of its drift, the first page's bar keeps off the window's edge and the button below it.
