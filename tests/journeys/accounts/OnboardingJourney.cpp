@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <QJsonArray>
+#include <QTransform>
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
@@ -30,6 +33,39 @@ void ExpectOffTheWindowsEdges(const Driver& ui, const QString& bar) {
 
 // What the screen keeps clear along its sides, in design units.
 constexpr double kScreenMargin = 56;
+
+// How many rows of pixels of a link's text colour run under nearly all of its text, as an underline does and letters
+// do not.
+int UnderlineRows(const Driver& ui, const QString& link) {
+  constexpr int kSameColour = 24;
+  constexpr double kUnderAll = 0.9;
+  const QImage picture = ui.Picture();
+  const double ratio = picture.devicePixelRatio();
+  const QRect area = QTransform::fromScale(ratio, ratio).mapRect(ui.Area(link)).toAlignedRect() & picture.rect();
+  const QColor ink = ui.Labels(link).at(0).node.Get("color").value<QColor>();
+  const auto inked = [&](int x, int y) {
+    const QColor colour = picture.pixelColor(x, y);
+    return std::abs(colour.red() - ink.red()) + std::abs(colour.green() - ink.green()) +
+               std::abs(colour.blue() - ink.blue()) <=
+           kSameColour;
+  };
+  int left = area.right();
+  int right = area.left();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (!inked(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  int rows = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int run = 0;
+    for (int x = left; x <= right; ++x) run += inked(x, y) ? 1 : 0;
+    if (run >= kUnderAll * (right - left + 1)) ++rows;
+  }
+  return rows;
+}
 
 // Get started with as many cards as the backend likes, each with a picture and a title of the sample content.
 void OfferStories(backend::LocalBackend& server, int count) {
@@ -324,6 +360,26 @@ TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
     }
     Quit();
   }
+}
+
+// The link to log in is underlined alike in both shapes and at every size, though the font's own line is thinner
+// than a pixel there.
+TEST_F(AccountsJourney, TheEmailPagesLinkIsUnderlinedAlikeInEveryShape) {
+  const auto reach = [this] {
+    EditStorage([] { Prefs().DeleteAll(); });
+    Launch();
+    ChooseInOnboarding(ui, 1, "math");
+    ui.WaitUntilTappable("SignUpEmail/LoginLink");
+  };
+  std::vector<int> rows;
+  InEveryShape(reach, [&](bool) {
+    rows.push_back(UnderlineRows(ui, "SignUpEmail/LoginLink"));
+    EXPECT_GE(rows.back(), 1);
+  });
+  // Portrait first, each at both sizes.
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[0], rows[2]) << "at the default size";
+  EXPECT_EQ(rows[1], rows[3]) << "at twice the size";
 }
 
 // However many cards the backend gives, no picture that they are drawn into grows past the window.
