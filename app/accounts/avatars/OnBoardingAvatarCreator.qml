@@ -11,7 +11,13 @@ ScrollArea {
     readonly property int columns: Math.max(1, Math.ceil(count / rows))
     // The cards keep above the bar, which would cross their lower edge.
     readonly property real room: height - barRoom
-    readonly property real cell: Math.max(Theme.childControl, (large ? room : Math.min(width / columns, room / rows)) - Theme.gap)
+    // The strip spans the screen, and its cards keep the screen's margins at either end.
+    readonly property real across: width - 2 * Theme.margin + Theme.gap
+    readonly property real fullCell: Math.max(Theme.childControl, (large ? room : Math.min(across / columns, room / rows)) - Theme.gap)
+    // A row that would scroll only a little is made to fit instead, its cards smaller by a quarter at most, rather than
+    // leave its last card at the window's edge.
+    readonly property real fittingCell: across / columns - Theme.gap
+    readonly property real cell: fittingCell >= 0.75 * fullCell ? Math.min(fullCell, fittingCell) : fullCell
 
     objectName: "AvatarScroll"
     anchors.fill: parent
@@ -21,7 +27,10 @@ ScrollArea {
         id: cards
         x: Math.max(0, (strip.width - width) / 2)
         y: (strip.room - height) / 2
-        padding: Theme.gap / 2
+        topPadding: Theme.gap / 2
+        bottomPadding: topPadding
+        leftPadding: Theme.margin
+        rightPadding: leftPadding
         columns: strip.columns
         spacing: Theme.gap
 

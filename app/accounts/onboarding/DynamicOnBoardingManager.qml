@@ -103,7 +103,7 @@ ScaledCanvas {
 
             MarkedField { id: email; objectName: "EmailField" }
             TermsToggle {}
-            LinkButton { objectName: "LoginLink"; width: parent.width }
+            LinkButton { objectName: "LoginLink"; width: parent.width; pixelsPerUnit: canvas.pixelsPerUnit }
         }
         StepError { objectName: "FormatError"; text: Texts.get("Onboarding_Pages_EmailFormatError") }
         StepError { objectName: "TermsError"; text: Texts.get("Onboarding_Pages_EmailTermsError") }

@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <QJsonArray>
+#include <QTransform>
 #include <nlohmann/json.hpp>
 
 #include "app/accounts/onboarding/OnboardingPageSettings.h"
 #include "app/home/mascots/Mascots.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/Layers.h"
+#include "engine/storage/Preferences.h"
 #include "local-backend/Content.h"
 #include "sdk/core/RecordJson.h"
 #include "tests/journeys/accounts/AccountsJourney.h"
@@ -25,6 +29,42 @@ void ExpectOffTheWindowsEdges(const Driver& ui, const QString& bar) {
             std::min(box.width(), box.height()))
       << bar.toStdString() << " at " << box.left() << ", " << box.top() << " to " << box.right() << ", "
       << box.bottom();
+}
+
+// What the screen keeps clear along its sides, in design units.
+constexpr double kScreenMargin = 56;
+
+// How many rows of pixels of a link's text colour run under nearly all of its text, as an underline does and letters
+// do not.
+int UnderlineRows(const Driver& ui, const QString& link) {
+  constexpr int kSameColour = 24;
+  constexpr double kUnderAll = 0.9;
+  const QImage picture = ui.Picture();
+  const double ratio = picture.devicePixelRatio();
+  const QRect area = QTransform::fromScale(ratio, ratio).mapRect(ui.Area(link)).toAlignedRect() & picture.rect();
+  const QColor ink = ui.Labels(link).at(0).node.Get("color").value<QColor>();
+  const auto inked = [&](int x, int y) {
+    const QColor colour = picture.pixelColor(x, y);
+    return std::abs(colour.red() - ink.red()) + std::abs(colour.green() - ink.green()) +
+               std::abs(colour.blue() - ink.blue()) <=
+           kSameColour;
+  };
+  int left = area.right();
+  int right = area.left();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (!inked(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  int rows = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int run = 0;
+    for (int x = left; x <= right; ++x) run += inked(x, y) ? 1 : 0;
+    if (run >= kUnderAll * (right - left + 1)) ++rows;
+  }
+  return rows;
 }
 
 // Get started with as many cards as the backend likes, each with a picture and a title of the sample content.
@@ -219,6 +259,39 @@ TEST_F(AccountsJourney, AnAvatarPickedAtTheEdgeScrollsWholeIntoView) {
   EXPECT_LT(midway, strip.Get("contentX").toDouble()) << "it jumped";
 }
 
+// The avatars keep the screen's margins in both shapes: the strip opens with its first card at the margin and ends
+// with its last there. Where they all fit between the margins, as in landscape, it does not scroll at all.
+TEST_F(AccountsJourney, TheAvatarsKeepTheScreensMarginsAtBothEndsOfTheirStrip) {
+  SignIn({.children = {{}}});
+  // As onboarding leaves it, before the child has a name.
+  EditStorage([] {
+    Prefs().DeleteKey("AvatarShown");
+    Prefs().SetInt("DEFAULT_PLAYER", 1);
+  });
+  const auto reach = [this] {
+    Launch();
+    ui.WaitUntilTappable("AvatarSelection/NameField", 40);
+  };
+  InEveryShape(reach, [this](bool portrait) {
+    const double margin =
+        kScreenMargin * ui.Area("AvatarSelection").width() / ui.Find("AvatarSelection").Size().width();
+    const QRectF window = ui.WindowArea();
+    int cards = 0;
+    while (ui.IsShowing(QString("AvatarSelection/Avatar%1").arg(cards))) ++cards;
+    const QString last = QString("AvatarSelection/Avatar%1").arg(cards - 1);
+    EXPECT_NEAR(ui.Area("AvatarSelection/Avatar0").left() - window.left(), margin, 1);
+    EXPECT_EQ(ui.IsShowing("AvatarScroll/AcrossIndicator"), portrait);
+    const auto swipe = [this](double from, double to) {
+      for (int drag = 0; drag < 3; ++drag) ui.Drag("AvatarScroll", {{from, 0.5}, {(from + to) / 2, 0.5}, {to, 0.5}});
+      ui.Wait(3);
+    };
+    if (portrait) swipe(0.9, 0.1);
+    EXPECT_NEAR(window.right() - ui.Area(last).right(), margin, 1);
+    // Back at rest for the next size.
+    if (portrait) swipe(0.1, 0.9);
+  });
+}
+
 // At the end of its drift, the first page's bar keeps off the window's edge and the button below it.
 TEST_F(AccountsJourney, TheFirstPagesBarKeepsOffTheEdgesAndTheButton) {
   const auto reach = [this] {
@@ -287,6 +360,26 @@ TEST_F(AccountsJourney, TheFirstPagesStripKeepsItsEndThroughAResize) {
     }
     Quit();
   }
+}
+
+// The link to log in is underlined alike in both shapes and at every size, though the font's own line is thinner
+// than a pixel there.
+TEST_F(AccountsJourney, TheEmailPagesLinkIsUnderlinedAlikeInEveryShape) {
+  const auto reach = [this] {
+    EditStorage([] { Prefs().DeleteAll(); });
+    Launch();
+    ChooseInOnboarding(ui, 1, "math");
+    ui.WaitUntilTappable("SignUpEmail/LoginLink");
+  };
+  std::vector<int> rows;
+  InEveryShape(reach, [&](bool) {
+    rows.push_back(UnderlineRows(ui, "SignUpEmail/LoginLink"));
+    EXPECT_GE(rows.back(), 1);
+  });
+  // Portrait first, each at both sizes.
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[0], rows[2]) << "at the default size";
+  EXPECT_EQ(rows[1], rows[3]) << "at twice the size";
 }
 
 // However many cards the backend gives, no picture that they are drawn into grows past the window.

@@ -56,7 +56,10 @@ TEST_F(HomeJourney, TheFirstChildsNameAndAvatarUpdateTheDefaultPlayer) {
   EXPECT_EQ(Count("HomeScreen_tap_tutorial"), 0) << "its first step came up under the name entry";
 }
 
+// In portrait, where the strip of avatars runs past the window's edge; in landscape they all fit, and it does not
+// scroll.
 TEST_F(HomeJourney, AnAccountWithoutAChildGetsOneInTheChosenGrade) {
+  settings["IsPortraitMode"] = true;
   SignIn({});
   EditStorage(LeaveOnboardingChoices);
   Launch();
