@@ -37,7 +37,9 @@ class BrenzoWorkingScreen : public Component, public Singleton<BrenzoWorkingScre
 
   // Shows the overlay frozen in `place`, an item that it fills, instead of its own layer: a screen lays it there under
   // a control that stays usable above it. It stays there until the result is let go of, it hides, or another show
-  // asks for it, which must cover every panel. It then goes back to its own layer as it is, without fading in anew.
+  // asks for it, which must cover every panel. It then goes back to its own layer as it is, up or not, frozen or not:
+  // from a place that still shows, it goes on showing without fading in anew; from one that was hidden or went first,
+  // it fades in there as any show does.
   [[nodiscard]] std::shared_ptr<void> ShowFrozenIn(const Node& place);
 
   void ShowWorkingScreenMsg(WorkingScreenMsgEnum messages);

@@ -130,7 +130,7 @@ void VideoPlayerController::ShowControls() {
 }
 
 Routine VideoPlayerController::BuySomeTime(bool failed) {
-  // Over all of the player and its controls.
+  // The lent place, if any, is done with; the overlay goes on over all of the player and its controls.
   _loadingOverlay.reset();
   WorkingScreen().ShowFrozen();
   co_await Seconds(kClosingSeconds);

@@ -41,7 +41,8 @@ class VideoPlayerController : public Component, public Singleton<VideoPlayerCont
   // A playback left by the back button, silent until the player closes.
   std::unique_ptr<ChunkedPlayback> _leaving;
   RoutineHandle _hideControls;
-  // The busy overlay's place under the back button, lent while a video loads, and given back when the player goes.
+  // The busy overlay's place under the back button, lent while a video loads. The overlay leaves it when the video
+  // plays, at Back or on a failure; the place is given back at the latest when the player goes.
   std::shared_ptr<void> _loadingOverlay;
 };
 

@@ -98,7 +98,8 @@ TEST_F(Notices, AHoldEndsWithTheOverlayAsTheScreensBelowLastAskedForIt) {
 }
 
 // A screen lends the overlay a place under its own controls. Another show must cover every panel: the overlay goes
-// back to its own layer at once, as it is, up and faded in, and so it does when the lending ends, even after the place.
+// back to its own layer at once, as it is, up and faded in, and so it does when the lending ends. After a place that
+// went first, which was hidden as it went, it is still up and frozen there, and fades in anew.
 TEST_F(Notices, AnOverlayInALentPlaceGoesBackToItsLayerAsItIs) {
   struct Case {
     const char* story;
