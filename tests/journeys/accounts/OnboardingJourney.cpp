@@ -99,6 +99,9 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   ui.Tap("Grade2");
   EXPECT_FALSE(ui.IsShowing("PickGrade/Error"));
   KeepShot(ui, "accounts-grade");
+  // A last row that the cards do not fill stands in the middle, under the full ones.
+  const auto middle = [&](const QString& path) { return ui.Area(path).center().x(); };
+  EXPECT_NEAR(middle("Grade5"), (middle("Grade3") + middle("Grade4")) / 2, 1);
   ui.Tap("PickGrade/ContinueButton");
   for (const char* card : {"Interest104", "Interest102", "Interest101", "Interest102"}) ui.Tap(card);
   KeepShot(ui, "accounts-interests");
