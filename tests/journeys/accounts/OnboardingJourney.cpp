@@ -92,6 +92,10 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   Launch();
   ui.WaitUntilTappable("GetStarted/ContinueButton");
   KeepShot(ui, "accounts-get-started");
+  // The strip's bar keeps clear of the cards above it and of the buttons below it, by twice its thickness at least.
+  const QRectF bar = ui.Area("GetStarted/ScrollView/AcrossIndicator");
+  EXPECT_GE(bar.top() - ui.Area("Story0").bottom(), 2 * bar.height());
+  EXPECT_GE(ui.Area("GetStarted/ContinueButton").top() - bar.bottom(), 2 * bar.height());
   device.events.clear();
   ui.Tap("GetStarted/ContinueButton");
   ui.Tap("PickGrade/ContinueButton");
