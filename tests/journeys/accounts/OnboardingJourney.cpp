@@ -106,9 +106,12 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   // A last row that the cards do not fill stands in the middle, under the full ones.
   const auto middle = [&](const QString& path) { return ui.Area(path).center().x(); };
   EXPECT_NEAR(middle("Grade5"), (middle("Grade3") + middle("Grade4")) / 2, 1);
+  const double gradeHeading = ui.Area("PickGrade/Heading").height();
   ui.Tap("PickGrade/ContinueButton");
   for (const char* card : {"Interest104", "Interest102", "Interest101", "Interest102"}) ui.Tap(card);
   KeepShot(ui, "accounts-interests");
+  // Beside its choices, as above them, a heading of this length takes one line.
+  EXPECT_EQ(gradeHeading, ui.Area("Interest/Heading").height());
   ui.Tap("Interest/ContinueButton");
   ui.Tap("Subject-prog");
   KeepShot(ui, "accounts-subjects");
