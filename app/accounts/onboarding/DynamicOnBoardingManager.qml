@@ -51,10 +51,12 @@ ScaledCanvas {
             }
         }
         ScrollArea {
+            id: storyArea
             objectName: "ScrollView"
             y: slogan.y + slogan.height
             width: parent.width
-            height: actions.y - y
+            // The strip's bar runs just above the buttons, and keeps a gap from them as from the cards.
+            height: actions.y - y - Theme.smallGap
             contentWidth: stories.width
 
             // Each card is drawn once into a picture of its own, which the strip moves.
@@ -62,8 +64,8 @@ ScaledCanvas {
                 id: stories
                 objectName: "Cards"
                 pixelsPerUnit: canvas.pixelsPerUnit
-                // Centres the cards themselves; their shadows hang below.
-                y: (parent.height - height + Theme.depth) / 2
+                // Centres the cards themselves above the bar; their shadows hang below.
+                y: (parent.height - storyArea.barRoom - height + Theme.depth) / 2
                 leftPadding: 2 * Theme.margin
                 rightPadding: leftPadding
                 spacing: Theme.margin

@@ -21,13 +21,14 @@ Page {
 
     Column {
         id: intro
-        x: page.sideBySide ? page.width / 2 - width - 2 * Theme.margin : (page.width - width) / 2
+        x: page.sideBySide ? page.width / 2 - width - Theme.margin - Theme.gap : (page.width - width) / 2
         y: page.sideBySide ? (page.height - height + page.bannerHeight) / 2 - Theme.gap : page.bannerHeight - (Theme.portrait ? 0 : Theme.gap)
-        width: Theme.columnWidth * (page.sideBySide ? 0.8 : 1)
+        // Beside the choices, wide enough that a heading of the usual length takes one line.
+        width: Theme.columnWidth * (page.sideBySide ? 0.88 : 1)
         spacing: Theme.smallGap
 
         Picture { objectName: "PagePicture"; width: parent.width; height: Theme.columnWidth * 0.5; visible: page.hasPicture; source: "Mascots/owl/still" }
-        Title { width: parent.width; size: Theme.headingSize; text: Texts.get("Onboarding_Pages_" + page.topic + "Header") }
+        Title { objectName: "Heading"; width: parent.width; size: Theme.headingSize; text: Texts.get("Onboarding_Pages_" + page.topic + "Header") }
         Label { width: parent.width; color: Theme.softInk; text: Texts.get("Onboarding_Pages_" + page.topic + "Body") }
     }
     Item {

@@ -22,7 +22,7 @@ Item {
             id: card
 
             width: Theme.columnWidth * 0.85
-            height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.63)
+            height: Theme.columnWidth * (Theme.portrait ? 0.95 : 0.58)
 
             Picture {
                 objectName: "Image"

@@ -49,13 +49,17 @@ Item {
             source: "Coding/program"
         }
         ScrollArea {
+            id: scroll
             objectName: "Scroll"
             anchors { fill: parent; margins: Theme.smallGap }
             contentHeight: column.height
+            // The card's own margin keeps the bar off its edge; the lines give up no more than the bar's width.
+            barInset: Theme.line
 
             Column {
                 id: column
-                width: parent.width
+                // A scrolling list keeps its lines out of the bar's way, so that their ends show.
+                width: scroll.width - (scroll.scrollsDown ? scroll.barRoom : 0)
 
                 Repeater {
                     id: programLines

@@ -102,7 +102,7 @@ Page {
             }
         }
 
-        Step { objectName: "ChooseSubject"; text: "1." + Texts.get("Account_Player_KEY_CHOOSESUB") }
+        Step { id: chooseSubject; objectName: "ChooseSubject"; text: "1." + Texts.get("Account_Player_KEY_CHOOSESUB") }
 
         Row {
             width: parent.width
@@ -124,12 +124,13 @@ Page {
             objectName: "MathPage"
             anchors.fill: parent
 
-            Step { id: step; objectName: "ChangeTopic"; text: "2." + Texts.get("Account_Player_KEY_CHANGETOPICS") }
+            // Beside the first step, the second begins on its line, so that it reads after it.
+            Step { id: step; objectName: "ChangeTopic"; y: Theme.portrait ? 0 : chooseSubject.y; text: "2." + Texts.get("Account_Player_KEY_CHANGETOPICS") }
 
             ScrollArea {
                 id: topics
-                anchors { fill: parent; topMargin: step.height + Theme.smallGap; leftMargin: -grid.inset; rightMargin: -grid.inset }
-                contentHeight: grid.height + 2 * Theme.gap
+                anchors { fill: parent; topMargin: step.y + step.height + Theme.smallGap; leftMargin: -grid.inset; rightMargin: -grid.inset }
+                contentHeight: grid.y + grid.height + Theme.gap
 
                 Grid {
                     id: grid

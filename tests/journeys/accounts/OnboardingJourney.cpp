@@ -92,6 +92,10 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   Launch();
   ui.WaitUntilTappable("GetStarted/ContinueButton");
   KeepShot(ui, "accounts-get-started");
+  // The strip's bar keeps clear of the cards above it and of the buttons below it, by twice its thickness at least.
+  const QRectF bar = ui.Area("GetStarted/ScrollView/AcrossIndicator");
+  EXPECT_GE(bar.top() - ui.Area("Story0").bottom(), 2 * bar.height());
+  EXPECT_GE(ui.Area("GetStarted/ContinueButton").top() - bar.bottom(), 2 * bar.height());
   device.events.clear();
   ui.Tap("GetStarted/ContinueButton");
   ui.Tap("PickGrade/ContinueButton");
@@ -99,9 +103,15 @@ TEST_F(AccountsJourney, TheFirstRunLeadsThroughEveryPageToTheHomeScreen) {
   ui.Tap("Grade2");
   EXPECT_FALSE(ui.IsShowing("PickGrade/Error"));
   KeepShot(ui, "accounts-grade");
+  // A last row that the cards do not fill stands in the middle, under the full ones.
+  const auto middle = [&](const QString& path) { return ui.Area(path).center().x(); };
+  EXPECT_NEAR(middle("Grade5"), (middle("Grade3") + middle("Grade4")) / 2, 1);
+  const double gradeHeading = ui.Area("PickGrade/Heading").height();
   ui.Tap("PickGrade/ContinueButton");
   for (const char* card : {"Interest104", "Interest102", "Interest101", "Interest102"}) ui.Tap(card);
   KeepShot(ui, "accounts-interests");
+  // Beside its choices, as above them, a heading of this length takes one line.
+  EXPECT_EQ(gradeHeading, ui.Area("Interest/Heading").height());
   ui.Tap("Interest/ContinueButton");
   ui.Tap("Subject-prog");
   KeepShot(ui, "accounts-subjects");

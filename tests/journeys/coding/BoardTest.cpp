@@ -51,6 +51,11 @@ TEST_F(CodingJourney, LinesAreAddedInsertedAndDeletedUpToTheLimit) {
   EXPECT_FALSE(ui.Find("CommandPanel/PlayButton").IsInteractable());
   EXPECT_FALSE(ui.Find("CommandButtonsPanel/down").IsInteractable());
   KeepShot(ui, "coding-full");
+  // The list now scrolls, and its bar keeps beside the lines, off their ends.
+  const QRectF bar = ui.Area("ConsoleView/Scroll/DownIndicator");
+  for (const QString& line : {QString("Line1"), QString("Line4"), QString("Line%1").arg(Lines().size())}) {
+    EXPECT_LE(ui.Area(line).right(), bar.left()) << line.toStdString();
+  }
   ui.Tap("RefreshButton");
   EXPECT_THAT(Lines(), IsEmpty());
 

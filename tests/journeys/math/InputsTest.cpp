@@ -102,6 +102,7 @@ TEST_F(MathJourney, TheFirstSublevelShowsItsThreeChoicesAsOperators) {
   SignInAt();
   LaunchToGame();
   Question question;
+  question.text = "Which sign fits?";
   question.qText = "6 ? 2 = 4";
   question.options = {"1", "4", "9"};
   question.answer = {0};

@@ -23,6 +23,10 @@ TEST_F(ParentsJourney, TheLearningButtonAsksTheChosenSubject) {
     ui.Tap(tab);
     ui.WaitUntilTappable("UpdateButton");
     KeepShot(ui, QString("parents-mathlab-") + tab);
+    // The second step comes after the first, also where it stands beside it.
+    if (subject == SubjectType::Math) {
+      EXPECT_GE(ui.Area("ChangeTopic").top(), ui.Area("ChooseSubject").top());
+    }
     Update();
     EXPECT_EQ(LastBody(kPutSubject)["subject"].toString(), Subject::GetStringFromSubjectType(subject));
     LeaveParents();

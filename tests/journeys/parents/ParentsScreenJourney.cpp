@@ -11,7 +11,7 @@ namespace {
 
 const backend::Reply kBusyChild{.body = R"({
   "subjectStat": [{"subject": "math", "amount": 128, "correct": 70}, {"subject": "prog", "amount": 24, "correct": 75},
-                  {"subject": "preschool", "amount": 0, "correct": 40}],
+                  {"subject": "preschool", "amount": 0, "correct": 0}],
   "weekStat": [{"correct": 90}, {"correct": 100}, {"correct": 60}, {"correct": 40}, {"correct": 5}]})"};
 
 TEST_F(ParentsJourney, TheAreaOpensOnlyThroughTheGate) {
