@@ -8,13 +8,9 @@
 #include <QSGRectangleNode>
 #include <QStyleHints>
 
+#include "engine/scene/WholePixels.h"
+
 namespace brenzo {
-namespace {
-
-// A width of a whole number of pixels, give or take the error of scaling, is not rounded up to the next one.
-constexpr double kPixelTolerance = 1e-6;
-
-}  // namespace
 
 CaretItem::CaretItem() {
   setFlag(ItemHasContents);
@@ -67,7 +63,7 @@ QRectF CaretItem::SnappedBar() const {
   const QPointF foot = mapToScene({0, height()});
   const double pixelsPerUnit = (mapToScene({1, 0}).x() - origin.x()) * ratio;
   if (pixelsPerUnit <= 0) return {};
-  const double width = std::max(1.0, std::ceil(_thickness * pixelsPerUnit - kPixelTolerance));
+  const int width = WholePixelsOf(_thickness * pixelsPerUnit);
   const double left = std::round(origin.x() * ratio);
   const double top = std::round(origin.y() * ratio);
   const double bottom = std::max(top + 1, std::round(foot.y() * ratio));
