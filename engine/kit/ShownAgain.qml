@@ -24,11 +24,12 @@ Item {
     ShaderEffect {
         readonly property Item source: picture.drawing
         // Units of this item for each device pixel.
-        readonly property real unitsPerPixel: 1 / (grid.ratio * grid.unitScale)
+        readonly property real unitsAcross: 1 / (grid.ratio.width * grid.unitScale)
+        readonly property real unitsDown: 1 / (grid.ratio.height * grid.unitScale)
 
-        x: (picture.drawingPixels.x - grid.windowPixels.x) * unitsPerPixel
-        y: (picture.drawingPixels.y - grid.windowPixels.y) * unitsPerPixel
-        width: picture.drawingPixels.width * unitsPerPixel
-        height: picture.drawingPixels.height * unitsPerPixel
+        x: (picture.drawingPixels.x - grid.windowPixels.x) * unitsAcross
+        y: (picture.drawingPixels.y - grid.windowPixels.y) * unitsDown
+        width: picture.drawingPixels.width * unitsAcross
+        height: picture.drawingPixels.height * unitsDown
     }
 }

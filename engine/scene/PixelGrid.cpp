@@ -85,7 +85,12 @@ void PixelGrid::Count() {
   QQuickItem* holder = Holder();
   QQuickWindow* shownIn = holder ? holder->window() : nullptr;
   if (!shownIn) return;
-  const double ratio = shownIn->effectiveDevicePixelRatio();
+  // A texture's size is multiplied by the device pixel ratio, and the window's by what fills its pixels.
+  const double textureRatio = shownIn->effectiveDevicePixelRatio();
+  const QSize size = shownIn->size();
+  if (size.isEmpty()) return;
+  const QSizeF ratio(qRound(size.width() * textureRatio) / double(size.width()),
+                     qRound(size.height() * textureRatio) / double(size.height()));
   if (ratio != _ratio) {
     _ratio = ratio;
     Q_EMIT ratioChanged();
@@ -100,15 +105,15 @@ void PixelGrid::Count() {
     const int first = static_cast<int>(std::round(from));
     return PixelSpan{first, first + (to > from ? WholePixelsOf(to - from) : 0)};
   };
-  const PixelSpan across = span(scene.left() * ratio, scene.right() * ratio);
-  const PixelSpan down = span(scene.top() * ratio, scene.bottom() * ratio);
-  const QSize textureSize(TextureSideFor(across.Length(), ratio), TextureSideFor(down.Length(), ratio));
-  const QRect windowPixels =
-      _textured ? QRect(across.from, down.from, qRound(textureSize.width() * ratio), qRound(textureSize.height() * ratio))
-                : QRect(across.from, down.from, across.Length(), down.Length());
-  const QRectF pixels = holder->mapRectFromScene(
-      QRectF(windowPixels.x() / ratio, windowPixels.y() / ratio, windowPixels.width() / ratio,
-             windowPixels.height() / ratio));
+  const PixelSpan across = span(scene.left() * ratio.width(), scene.right() * ratio.width());
+  const PixelSpan down = span(scene.top() * ratio.height(), scene.bottom() * ratio.height());
+  const QSize textureSize(TextureSideFor(across.Length(), textureRatio), TextureSideFor(down.Length(), textureRatio));
+  const QRect windowPixels = _textured ? QRect(across.from, down.from, qRound(textureSize.width() * textureRatio),
+                                               qRound(textureSize.height() * textureRatio))
+                                       : QRect(across.from, down.from, across.Length(), down.Length());
+  const QRectF pixels =
+      holder->mapRectFromScene(QRectF(windowPixels.x() / ratio.width(), windowPixels.y() / ratio.height(),
+                                      windowPixels.width() / ratio.width(), windowPixels.height() / ratio.height()));
   if (Near(pixels, _pixels) && windowPixels == _windowPixels && textureSize == _textureSize &&
       Near(unitScale, _unitScale)) {
     return;

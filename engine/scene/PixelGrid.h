@@ -8,11 +8,11 @@
 
 namespace brenzo {
 
-// Where an area of an item, by default its parent, lies on whole device pixels of the window, for the kit's pictures that are drawn pixel
-// for pixel: the still picture, a picture drawn once and a part of one shown again. It follows its parent and all that
-// holds it as they move or scale, counts from the window's corner, and so asks nothing of where its parent's corner
-// lies. What changes within a frame is counted once, before the frame is drawn, so that a picture that only seems to
-// move for a moment is not drawn anew. The parent may be moved and scaled, but not turned.
+// Where an area of an item, by default its parent, lies on whole device pixels of the window, for the kit's pictures
+// that are drawn pixel for pixel: the still picture, a picture drawn once and a part of one shown again. It follows its
+// parent and all that holds it as they move or scale, counts from the window's corner, and so asks nothing of where its
+// parent's corner lies. What changes within a frame is counted once, before the frame is drawn, so that a picture that
+// only seems to move for a moment is not drawn anew. The parent may be moved and scaled, but not turned.
 class PixelGrid : public QQuickItem {
   Q_OBJECT
   // The item in whose coordinates the area is given, if not the parent.
@@ -30,8 +30,10 @@ class PixelGrid : public QQuickItem {
   Q_PROPERTY(QSize textureSize READ TextureSize NOTIFY pixelsChanged)
   // The window's units for each unit of the item.
   Q_PROPERTY(double unitScale READ UnitScale NOTIFY pixelsChanged)
-  // Device pixels for each of the window's units.
-  Q_PROPERTY(double ratio READ Ratio NOTIFY ratioChanged)
+  // Device pixels for each of the window's units, across and down. The renderer stretches the window's size in whole
+  // units over all of its pixels, and so where a unit is a fraction of a pixel, that is a little more or less than the
+  // device pixel ratio.
+  Q_PROPERTY(QSizeF ratio READ Ratio NOTIFY ratioChanged)
 
  public:
   // How the area comes to lie on whole pixels.
@@ -60,7 +62,7 @@ class PixelGrid : public QQuickItem {
   QRect WindowPixels() const { return _windowPixels; }
   QSize TextureSize() const { return _textureSize; }
   double UnitScale() const { return _unitScale; }
-  double Ratio() const { return _ratio; }
+  QSizeF Ratio() const { return _ratio; }
 
  Q_SIGNALS:
   void ofChanged();
@@ -86,7 +88,7 @@ class PixelGrid : public QQuickItem {
   QRect _windowPixels;
   QSize _textureSize;
   double _unitScale = 1;
-  double _ratio = 1;
+  QSizeF _ratio = {1, 1};
   std::vector<QMetaObject::Connection> _holders;
 };
 

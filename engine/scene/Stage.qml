@@ -22,42 +22,34 @@ Item {
     readonly property Item errorView: errorView
     readonly property Item system: system
 
-    // The size reads the window's size and scale afresh rather than through properties, whose bindings may not have
-    // caught up with a resize yet: for a moment the stage would take a size of neither window, and cut every strip
-    // scrolled near its end back to a shorter range for good.
-    // The window's pixels reach past its size in whole units by a fraction of a unit where a unit is not a whole number
-    // of them: the stage reaches its last pixel all the same.
-    function windowWidth() {
-        return Math.round(parent.width * pixels.ratio) / pixels.ratio
-    }
-    function windowHeight() {
-        return Math.round(parent.height * pixels.ratio) / pixels.ratio
-    }
+    // The size reads the window's scale afresh rather than through `scale`, whose binding may not have caught up with a
+    // resize yet: for a moment the stage would take a size of neither window, and cut every strip scrolled near its end
+    // back to a shorter range for good.
     function fitScale() {
-        return Math.max(0.01, Math.min(windowWidth() / design.width, windowHeight() / design.height))
+        return Math.max(0.01, Math.min(parent.width / design.width, parent.height / design.height))
     }
-    // How far the stage reaches across the window along one side, in the window's units: all of it, or as far as
-    // layouts can follow, in whole pixels.
-    function reach(extent, designed) {
-        return Math.min(extent, Math.floor(designed * greatestStretch * fitScale() * pixels.ratio) / pixels.ratio)
+    // How far the stage reaches along one side of the window, in the window's units: all of it, or as far as layouts
+    // can follow, in whole pixels, of which there are `ratio` to a unit.
+    function reach(extent, designed, ratio) {
+        return Math.min(extent, Math.floor(designed * greatestStretch * fitScale() * ratio) / ratio)
     }
     // Where the stage begins along one side, on a whole pixel, so that the pictures that are drawn pixel for pixel in
     // it lie on whole pixels as well.
-    function start(extent, reached) {
-        return Math.round((extent - reached) / 2 * pixels.ratio) / pixels.ratio
+    function start(extent, designed, ratio) {
+        return Math.round((extent - reach(extent, designed, ratio)) / 2 * ratio) / ratio
     }
 
-    x: start(windowWidth(), reach(windowWidth(), design.width))
-    y: start(windowHeight(), reach(windowHeight(), design.height))
+    x: start(parent.width, design.width, pixels.ratio.width)
+    y: start(parent.height, design.height, pixels.ratio.height)
     scale: fitScale()
     transformOrigin: Item.TopLeft
-    width: reach(windowWidth(), design.width) / fitScale()
-    height: reach(windowHeight(), design.height) / fitScale()
+    width: reach(parent.width, design.width, pixels.ratio.width) / fitScale()
+    height: reach(parent.height, design.height, pixels.ratio.height) / fitScale()
     clip: true
 
     Binding { target: Theme; property: "pixelsPerUnit"; value: hostGame.parent.scale }
 
-    // Tells the window's device pixel ratio.
+    // Tells how many device pixels make a unit of the window.
     PixelGrid { id: pixels }
     Item { id: hostGame; objectName: "HostGame"; anchors.fill: parent }
     Item { id: learningGame; anchors.fill: parent }

@@ -79,11 +79,6 @@ class WholePixelsJourney : public Journey {
       return Stage::Current().Window().grabWindow().convertToFormat(QImage::Format_RGB32);
     }();
     ASSERT_EQ(shown.size(), items.size());
-    if (qEnvironmentVariableIsSet("PIXELS_DUMP")) {
-      static int n = 0;
-      shown.save(QString("/tmp/pxdump/%1-shown.png").arg(++n));
-      items.save(QString("/tmp/pxdump/%1-items.png").arg(n));
-    }
     const int width = shown.width();
     const int height = shown.height();
     std::vector<int> columns(width), rows(height);
@@ -99,8 +94,10 @@ class WholePixelsJourney : public Journey {
     };
     const int column = worst(columns);
     const int row = worst(rows);
-    EXPECT_LE(columns[column], height * kLineShare) << "column " << column << " differs from the screen drawn without its still picture";
-    EXPECT_LE(rows[row], width * kLineShare) << "row " << row << " differs from the screen drawn without its still picture";
+    EXPECT_LE(columns[column], height * kLineShare)
+        << "column " << column << " differs from the screen drawn without its still picture";
+    EXPECT_LE(rows[row], width * kLineShare)
+        << "row " << row << " differs from the screen drawn without its still picture";
 
     const auto edge = [&shown](QPoint from, QPoint inward, QPoint along, int length) {
       double total = 0;
