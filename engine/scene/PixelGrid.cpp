@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 
+#include "engine/scene/KitBridge.h"
 #include "engine/scene/WholePixels.h"
 
 namespace brenzo {
@@ -85,14 +86,18 @@ void PixelGrid::Count() {
   QQuickItem* holder = Holder();
   QQuickWindow* shownIn = holder ? holder->window() : nullptr;
   if (!shownIn) return;
-  // A texture's size is multiplied by the device pixel ratio, and the window's by what fills its pixels.
+  // A texture's size is multiplied by the device pixel ratio. The graphics path stretches the window's whole units
+  // over all of its pixels, which the software renderer does not.
   const double textureRatio = shownIn->effectiveDevicePixelRatio();
   const QSize size = shownIn->size();
   if (size.isEmpty()) return;
-  const QSizeF ratio(qRound(size.width() * textureRatio) / double(size.width()),
-                     qRound(size.height() * textureRatio) / double(size.height()));
-  if (ratio != _ratio) {
+  const QSizeF ratio = KitBridge::DrawsItemsIntoTextures()
+                           ? QSizeF(qRound(size.width() * textureRatio) / double(size.width()),
+                                    qRound(size.height() * textureRatio) / double(size.height()))
+                           : QSizeF(textureRatio, textureRatio);
+  if (ratio != _ratio || textureRatio != _devicePixelRatio) {
     _ratio = ratio;
+    _devicePixelRatio = textureRatio;
     Q_EMIT ratioChanged();
   }
   const QPointF origin = holder->mapToScene({0, 0});

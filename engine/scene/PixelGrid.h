@@ -30,10 +30,11 @@ class PixelGrid : public QQuickItem {
   Q_PROPERTY(QSize textureSize READ TextureSize NOTIFY pixelsChanged)
   // The window's units for each unit of the item.
   Q_PROPERTY(double unitScale READ UnitScale NOTIFY pixelsChanged)
-  // Device pixels for each of the window's units, across and down. The renderer stretches the window's size in whole
-  // units over all of its pixels, and so where a unit is a fraction of a pixel, that is a little more or less than the
-  // device pixel ratio.
+  // Device pixels for each of the window's units, across and down. The graphics path stretches the window's size in
+  // whole units over all of its pixels, and so where a unit is a fraction of a pixel, that is a little more or less
+  // than the device pixel ratio.
   Q_PROPERTY(QSizeF ratio READ Ratio NOTIFY ratioChanged)
+  Q_PROPERTY(double devicePixelRatio READ DevicePixelRatio NOTIFY ratioChanged)
 
  public:
   // How the area comes to lie on whole pixels.
@@ -63,6 +64,7 @@ class PixelGrid : public QQuickItem {
   QSize TextureSize() const { return _textureSize; }
   double UnitScale() const { return _unitScale; }
   QSizeF Ratio() const { return _ratio; }
+  double DevicePixelRatio() const { return _devicePixelRatio; }
 
  Q_SIGNALS:
   void ofChanged();
@@ -89,6 +91,7 @@ class PixelGrid : public QQuickItem {
   QSize _textureSize;
   double _unitScale = 1;
   QSizeF _ratio = {1, 1};
+  double _devicePixelRatio = 1;
   std::vector<QMetaObject::Connection> _holders;
 };
 

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -56,6 +58,10 @@ class WholePixelsJourney : public Journey {
  protected:
   // In each orientation, reaches the screen and looks at it at each size.
   void AtEverySize(const std::function<void()>& reach) {
+    if (QGuiApplication::platformName() == "offscreen" &&
+        qGuiApp->devicePixelRatio() != std::round(qGuiApp->devicePixelRatio())) {
+      GTEST_SKIP() << "families see fractional device pixel ratios through the graphics path, in a real window";
+    }
     for (const bool portrait : {true, false}) {
       SCOPED_TRACE(portrait ? "portrait" : "landscape");
       settings["IsPortraitMode"] = portrait;
