@@ -7,7 +7,6 @@ import Kit.Native
 Item {
     id: shown
 
-    // One with no source.
     required property DrawnOnce picture
     // In the parent's coordinates. It is rounded out to whole pixels.
     property rect part

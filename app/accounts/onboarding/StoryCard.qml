@@ -36,7 +36,7 @@ Item {
             }
         }
     }
-    DrawnOnce {
+    PictureInPlace {
         source: face
         // Pixel for pixel.
         smooth: false

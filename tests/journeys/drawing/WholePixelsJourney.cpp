@@ -57,7 +57,7 @@ class StillPicturesOff {
 class WholePixelsJourney : public Journey {
  protected:
   // In each orientation, reaches the screen and looks at it at each size.
-  void AtEverySize(const std::function<void()>& reach) {
+  void AtEverySize(const QString& screen, const std::function<void()>& reach) {
     if (QGuiApplication::platformName() == "offscreen" &&
         qGuiApp->devicePixelRatio() != std::round(qGuiApp->devicePixelRatio())) {
       GTEST_SKIP() << "families see fractional device pixel ratios through the graphics path, in a real window";
@@ -73,6 +73,7 @@ class WholePixelsJourney : public Journey {
         // The still picture is then shown as an ordinary picture.
         ui.Wait(1);
         Look();
+        KeepShot(ui, QString("%1-%2x%3").arg(screen).arg(size.width()).arg(size.height()));
       }
       Quit();
     }
@@ -124,14 +125,14 @@ class WholePixelsJourney : public Journey {
 // screen looks as it would with its items drawn each frame.
 TEST_F(WholePixelsJourney, HomeLooksAsItsItemsAtEverySize) {
   SignIn({.children = {{}}});
-  AtEverySize([this] {
+  AtEverySize("whole-pixels-home", [this] {
     Launch();
     ReachHome(ui);
   });
 }
 
 TEST_F(WholePixelsJourney, GetStartedLooksAsItsItemsAtEverySize) {
-  AtEverySize([this] {
+  AtEverySize("whole-pixels-get-started", [this] {
     Launch();
     ui.WaitUntilTappable("GetStarted/ContinueButton");
   });
@@ -139,7 +140,7 @@ TEST_F(WholePixelsJourney, GetStartedLooksAsItsItemsAtEverySize) {
 
 TEST_F(WholePixelsJourney, TheTracingMenuLooksAsItsItemsAtEverySize) {
   SignIn({.children = {{.subject = "preschool", .grade = 100}}});
-  AtEverySize([this] {
+  AtEverySize("whole-pixels-tracing-menu", [this] {
     Launch();
     ReachHome(ui);
     ui.Tap("HomePanel/LearningButton");
