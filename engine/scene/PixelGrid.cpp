@@ -24,6 +24,15 @@ bool Near(const QRectF& one, const QRectF& other) {
 
 PixelGrid::PixelGrid() = default;
 
+// A texture's size is multiplied by the device pixel ratio. The graphics path stretches the window's whole units over
+// all of its pixels, which the software renderer does not.
+QSizeF PixelGrid::RatioOf(const QQuickWindow& window) {
+  const double ratio = window.effectiveDevicePixelRatio();
+  const QSize size = window.size();
+  if (size.isEmpty() || !KitBridge::DrawsItemsIntoTextures()) return {ratio, ratio};
+  return {qRound(size.width() * ratio) / double(size.width()), qRound(size.height() * ratio) / double(size.height())};
+}
+
 void PixelGrid::SetOf(QQuickItem* of) {
   if (of == _of) return;
   _of = of;
@@ -86,15 +95,9 @@ void PixelGrid::Count() {
   QQuickItem* holder = Holder();
   QQuickWindow* shownIn = holder ? holder->window() : nullptr;
   if (!shownIn) return;
-  // A texture's size is multiplied by the device pixel ratio. The graphics path stretches the window's whole units
-  // over all of its pixels, which the software renderer does not.
+  if (shownIn->size().isEmpty()) return;
   const double textureRatio = shownIn->effectiveDevicePixelRatio();
-  const QSize size = shownIn->size();
-  if (size.isEmpty()) return;
-  const QSizeF ratio = KitBridge::DrawsItemsIntoTextures()
-                           ? QSizeF(qRound(size.width() * textureRatio) / double(size.width()),
-                                    qRound(size.height() * textureRatio) / double(size.height()))
-                           : QSizeF(textureRatio, textureRatio);
+  const QSizeF ratio = RatioOf(*shownIn);
   if (ratio != _ratio || textureRatio != _devicePixelRatio) {
     _ratio = ratio;
     _devicePixelRatio = textureRatio;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRect>
 
 namespace brenzo {
@@ -50,6 +51,9 @@ class PixelGrid : public QQuickItem {
   Q_ENUM(Fit)
 
   PixelGrid();
+
+  // Device pixels for each of the window's units, across and down, as `ratio` says.
+  static QSizeF RatioOf(const QQuickWindow& window);
 
   QQuickItem* Of() const { return _of; }
   void SetOf(QQuickItem* of);
