@@ -1,28 +1,34 @@
 import QtQuick
+import Kit.Native
 
 // A part of a DrawnOnce's picture shown once more in its place, such as in front of what moves over the picture. It
-// draws nothing anew, and is cut to whole pixels, as the picture lies on them.
+// draws nothing anew, and is cut outward to whole pixels of the window, on which the picture lies too, wherever either
+// of them lies.
 Item {
-    // One with no source, in a parent whose corner is this item's parent's and lies on a whole pixel, as a screen's
-    // does.
+    id: shown
+
     required property DrawnOnce picture
     // In the parent's coordinates. It is rounded out to whole pixels.
     property rect part
-    readonly property real pixelsPerUnit: picture.pixelsPerUnit
 
-    x: Math.floor(part.x * pixelsPerUnit) / pixelsPerUnit
-    y: Math.floor(part.y * pixelsPerUnit) / pixelsPerUnit
-    width: Math.ceil((part.x + part.width) * pixelsPerUnit) / pixelsPerUnit - x
-    height: Math.ceil((part.y + part.height) * pixelsPerUnit) / pixelsPerUnit - y
+    x: grid.pixels.x
+    y: grid.pixels.y
+    width: grid.pixels.width
+    height: grid.pixels.height
     visible: picture.shows && part.width > 0 && part.height > 0
     clip: true
 
+    PixelGrid { id: grid; of: shown.parent; area: shown.part; textured: false }
+
     ShaderEffect {
         readonly property Item source: picture.drawing
+        // Units of this item for each device pixel.
+        readonly property real unitsAcross: 1 / (grid.ratio.width * grid.unitScale)
+        readonly property real unitsDown: 1 / (grid.ratio.height * grid.unitScale)
 
-        x: picture.drawingArea.x - parent.x
-        y: picture.drawingArea.y - parent.y
-        width: picture.drawingArea.width
-        height: picture.drawingArea.height
+        x: (picture.drawingPixels.x - grid.windowPixels.x) * unitsAcross
+        y: (picture.drawingPixels.y - grid.windowPixels.y) * unitsDown
+        width: picture.drawingPixels.width * unitsAcross
+        height: picture.drawingPixels.height * unitsDown
     }
 }

@@ -8,13 +8,10 @@
 #include <QSGRectangleNode>
 #include <QStyleHints>
 
+#include "engine/scene/PixelGrid.h"
+#include "engine/scene/WholePixels.h"
+
 namespace brenzo {
-namespace {
-
-// A width of a whole number of pixels, give or take the error of scaling, is not rounded up to the next one.
-constexpr double kPixelTolerance = 1e-6;
-
-}  // namespace
 
 CaretItem::CaretItem() {
   setFlag(ItemHasContents);
@@ -62,17 +59,17 @@ void CaretItem::Light(bool lit) {
 }
 
 QRectF CaretItem::SnappedBar() const {
-  const double ratio = window()->effectiveDevicePixelRatio();
+  const QSizeF ratio = PixelGrid::RatioOf(*window());
   const QPointF origin = mapToScene({0, 0});
   const QPointF foot = mapToScene({0, height()});
-  const double pixelsPerUnit = (mapToScene({1, 0}).x() - origin.x()) * ratio;
+  const double pixelsPerUnit = (mapToScene({1, 0}).x() - origin.x()) * ratio.width();
   if (pixelsPerUnit <= 0) return {};
-  const double width = std::max(1.0, std::ceil(_thickness * pixelsPerUnit - kPixelTolerance));
-  const double left = std::round(origin.x() * ratio);
-  const double top = std::round(origin.y() * ratio);
-  const double bottom = std::max(top + 1, std::round(foot.y() * ratio));
-  const QPointF topLeft = mapFromScene(QPointF(left, top) / ratio);
-  const QPointF bottomRight = mapFromScene(QPointF(left + width, bottom) / ratio);
+  const int width = WholePixelsOf(_thickness * pixelsPerUnit);
+  const double left = std::round(origin.x() * ratio.width());
+  const double top = std::round(origin.y() * ratio.height());
+  const double bottom = std::max(top + 1, std::round(foot.y() * ratio.height()));
+  const QPointF topLeft = mapFromScene(QPointF(left / ratio.width(), top / ratio.height()));
+  const QPointF bottomRight = mapFromScene(QPointF((left + width) / ratio.width(), bottom / ratio.height()));
   return QRectF(topLeft, bottomRight);
 }
 

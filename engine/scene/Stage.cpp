@@ -18,6 +18,7 @@
 #include "engine/scene/KitBridge.h"
 #include "engine/scene/PictureItem.h"
 #include "engine/scene/PictureVeil.h"
+#include "engine/scene/PixelGrid.h"
 #include "engine/scene/StillPicture.h"
 
 namespace brenzo {
@@ -57,7 +58,8 @@ Stage::Stage(bool portrait)
       qmlRegisterType<AmbientAnimation>("Kit.Native", 1, 0, "AmbientAnimationSource") +
       qmlRegisterType<CaretItem>("Kit.Native", 1, 0, "CaretItem") +
       qmlRegisterType<StillPicture>("Kit.Native", 1, 0, "StillPicture") +
-      qmlRegisterType<PictureVeil>("Kit.Native", 1, 0, "PictureVeil");
+      qmlRegisterType<PictureVeil>("Kit.Native", 1, 0, "PictureVeil") +
+      qmlRegisterType<PixelGrid>("Kit.Native", 1, 0, "PixelGrid");
   _qml->addImportPath("qrc:/modules");
   _qml->rootContext()->setContextProperty("kitBridge", _bridge.get());
 

@@ -127,7 +127,7 @@ void StillPicture::Copy() {
   const double pixels = window()->effectiveDevicePixelRatio();
   const int drawing = _shared->drawings;
   _grabWindow = window();
-  _grab = layered->grabToImage(QSize(qCeil(layered->width() * pixels), qCeil(layered->height() * pixels)));
+  _grab = layered->grabToImage(QSize(qRound(layered->width() * pixels), qRound(layered->height() * pixels)));
   // The handler holds no pointer to the result: the connection lives in the result, which would keep itself alive.
   if (_grab) connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, drawing] { Copied(drawing); });
 }

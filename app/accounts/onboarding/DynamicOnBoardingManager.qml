@@ -5,10 +5,6 @@ import "../forms"
 ScaledCanvas {
     id: canvas
 
-    // On the screen, for each unit of this canvas, which registration may scale down: a picture that holds some of it
-    // is made as large, so that it is drawn pixel for pixel.
-    readonly property real pixelsPerUnit: Theme.pixelsPerUnit * scale
-
     objectName: "Onboarding"
     visible: false
 
@@ -23,8 +19,6 @@ ScaledCanvas {
         // Each frame fills every pixel anew: what stands still is drawn once into one opaque picture, and the strip of
         // cards drifts over it.
         StillLayer {
-            pixelsPerUnit: canvas.pixelsPerUnit
-
             Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
             Picture {
                 id: logo
@@ -63,7 +57,6 @@ ScaledCanvas {
             CardStrip {
                 id: stories
                 objectName: "Cards"
-                pixelsPerUnit: canvas.pixelsPerUnit
                 // Centres the cards themselves above the bar; their shadows hang below.
                 y: (parent.height - storyArea.barRoom - height + Theme.depth) / 2
                 leftPadding: 2 * Theme.margin

@@ -7,8 +7,6 @@ Item {
     id: story
 
     property alias text: caption.text
-    // The strip that holds it, which tells how large its picture is drawn.
-    readonly property CardStrip strip: parent
 
     width: face.width
     height: face.height
@@ -38,9 +36,8 @@ Item {
             }
         }
     }
-    DrawnOnce {
+    PictureInPlace {
         source: face
-        pixelsPerUnit: story.strip ? story.strip.pixelsPerUnit : Theme.pixelsPerUnit
         // Pixel for pixel.
         smooth: false
     }

@@ -31,9 +31,8 @@ Item {
     // Who is signed in; C++ sets it.
     property string account
 
-    // The holder's shadow reaches below the lever. The picture may lie between pixels, so it is kept smooth, which
-    // costs nothing while the still picture is not drawn anew, and little over the mascot.
-    component LeverPicture: DrawnOnce { margin: Theme.gap }
+    // The holder's shadow reaches below the lever.
+    component LeverPicture: PictureInPlace { margin: Theme.gap }
 
     // Where the child's name stands; the place takes the size of the name. The name is made in the one place or the
     // other, so that each draws it as itself, pixel for pixel.

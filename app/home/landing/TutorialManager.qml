@@ -67,7 +67,7 @@ Item {
     }
     // What the tutor says stands still while the tutor and the screen beneath move, and its rounded card is dear to
     // draw anew each frame: a picture of it, drawn once, shows in its place, with room for its tail and shadow.
-    DrawnOnce {
+    PictureInPlace {
         source: bubble
         margin: bubble.reach
         // Pixel for pixel.
