@@ -1,12 +1,11 @@
 import QtQuick
+import Kit.Native
 
 // A quiet action for grown-ups, on one line and underlined.
 Tappable {
     id: link
 
     property real textSize: Theme.bodySize
-    // On the screen, for each design unit. Inside a canvas with a scale of its own, the theme's times that scale.
-    property real pixelsPerUnit: Theme.pixelsPerUnit
 
     implicitWidth: contentItem.implicitWidth + 2 * Theme.smallGap
     implicitHeight: Theme.control - Theme.smallGap
@@ -28,11 +27,13 @@ Tappable {
             id: metrics
             font { family: caption.font.family; bold: true; pixelSize: caption.fontInfo.pixelSize }
         }
+        // Counts the device pixels of the caption's units from the window, whatever canvas holds it.
+        PixelGrid { id: grid }
         // The font's own underline is thinner than a pixel at the usual scales, and the graphics path leaves out a line
         // that falls between the rows of pixels, so it would show at some places and not at others. This one is at
         // least as thick as the font's, in whole pixels of the screen, and shows the same everywhere.
         Rectangle {
-            readonly property real screenPixels: link.pixelsPerUnit * Screen.devicePixelRatio
+            readonly property real screenPixels: grid.unitScale * grid.ratio.height
 
             visible: link.enabled
             x: (caption.width - width) / 2

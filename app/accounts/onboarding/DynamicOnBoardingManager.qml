@@ -98,7 +98,7 @@ ScaledCanvas {
 
             MarkedField { id: email; objectName: "EmailField" }
             TermsToggle {}
-            LinkButton { objectName: "LoginLink"; width: parent.width; pixelsPerUnit: canvas.pixelsPerUnit }
+            LinkButton { objectName: "LoginLink"; width: parent.width }
         }
         StepError { objectName: "FormatError"; text: Texts.get("Onboarding_Pages_EmailFormatError") }
         StepError { objectName: "TermsError"; text: Texts.get("Onboarding_Pages_EmailTermsError") }
