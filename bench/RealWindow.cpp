@@ -18,6 +18,8 @@ namespace {
 constexpr char kEmptyWindow[] = "brenzo-empty-window";
 // Long enough for the splash and the requests that follow it.
 constexpr double kStartUpSeconds = 10;
+// How long a screen that stands still is measured.
+constexpr double kMeasuredSeconds = 10;
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -137,7 +139,6 @@ struct StillShare {
 
 StillShare StillShareOf(const StillScreen& screen, bool portrait) {
   constexpr double kSettleSeconds = 3;
-  constexpr double kMeasuredSeconds = 10;
   constexpr double kVideoSettleSeconds = 1.5;
   constexpr double kVideoSeconds = 6;
   BenchApp family;
@@ -167,18 +168,35 @@ StillShare StillShareOf(const StillScreen& screen, bool portrait) {
   return {.percent = cpu / seconds * 100, .framesPerSecond = frames / seconds};
 }
 
+// The share of one core that the least frame of the app costs, at the pace of its ambient motion: the empty window,
+// drawing one opaque picture over the whole of itself. A share says as much about the machine and its moment as about
+// the app, and this one says only that.
+double LeastFramePercent(bool portrait) {
+  // Past its first frames, which set up the renderer.
+  constexpr double kSettleSeconds = 1;
+  QStringList arguments{"--ambient"};
+  if (!portrait) arguments << "--landscape";
+  Program window(kEmptyWindow, arguments);
+  window.RunFor(kSettleSeconds);
+  return window.RunFor(kMeasuredSeconds) * 100;
+}
+
 // Goal: at most 25% of one core on each of these screens, in both orientations, however the family got there. A
-// playing video is reported beside them.
+// playing video is reported beside them. Each is also told as a multiple of the least frame, measured in the same
+// orientation just before the screens of it, which holds better from one machine and moment to the next.
 void CpuOnStillScreens(benchmark::State& state) {
   // BRENZO_STILL_SCREENS, such as "home,home_tour", measures only those.
   const QStringList chosen = qEnvironmentVariable("BRENZO_STILL_SCREENS").split(',', Qt::SkipEmptyParts);
   for (auto _ : state) {
     for (const bool portrait : {true, false}) {
       const std::string orientation = portrait ? "" : "_landscape";
+      const double leastFrame = LeastFramePercent(portrait);
+      state.counters["least_frame" + orientation + "_percent"] = leastFrame;
       for (const StillScreen& screen : kStillScreens) {
         if (!chosen.isEmpty() && !chosen.contains(QString::fromStdString(screen.name))) continue;
         const StillShare share = StillShareOf(screen, portrait);
         state.counters[screen.name + orientation + "_percent"] = share.percent;
+        state.counters[screen.name + orientation + "_multiple"] = share.percent / leastFrame;
         if (screen.name == "home" && portrait) {
           state.counters["home_fps"] = share.framesPerSecond;
           state.counters["home_cpu_ms_a_frame"] =
