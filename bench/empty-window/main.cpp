@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     QObject::connect(&ambientFrames, &QTimer::timeout, picture.get(), [&picture] { picture->update(); });
     ambientFrames.start(std::chrono::milliseconds(qRound(brenzo::Loop::kAmbientFrameSeconds * 1000)));
   }
-  QObject::connect(window, &QQuickWindow::frameSwapped, &application,
-                   [] { std::cerr << "The first picture is on screen\n"; });
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, &application, [] { std::cerr << "The first picture is on screen\n"; },
+      Qt::SingleShotConnection);
   window->show();
   return QGuiApplication::exec();
 }
