@@ -1,6 +1,9 @@
 // Figures of the real program in a real window, beside those of an empty one.
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -18,6 +21,8 @@ namespace {
 constexpr char kEmptyWindow[] = "brenzo-empty-window";
 // Long enough for the splash and the requests that follow it.
 constexpr double kStartUpSeconds = 10;
+// How long a screen that stands still is measured.
+constexpr double kMeasuredSeconds = 10;
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -137,7 +142,6 @@ struct StillShare {
 
 StillShare StillShareOf(const StillScreen& screen, bool portrait) {
   constexpr double kSettleSeconds = 3;
-  constexpr double kMeasuredSeconds = 10;
   constexpr double kVideoSettleSeconds = 1.5;
   constexpr double kVideoSeconds = 6;
   BenchApp family;
@@ -167,17 +171,42 @@ StillShare StillShareOf(const StillScreen& screen, bool portrait) {
   return {.percent = cpu / seconds * 100, .framesPerSecond = frames / seconds};
 }
 
+// The share of one core that the least frame of the app costs, at the pace of its ambient motion: the empty window,
+// drawing one opaque picture over the whole of itself. A share says as much about the machine and its moment as about
+// the app, and this one says only that. It differs by about a tenth from one launch to the next, in the waking of the
+// software renderer's threads, and hardly within one, so it is the mean of a few short launches.
+double LeastFramePercent(bool portrait) {
+  constexpr int kLaunches = 2;
+  // Past its first frames, which set up the renderer.
+  constexpr double kSettleSeconds = 1;
+  constexpr double kLaunchSeconds = 5;
+  QStringList arguments{"--ambient"};
+  if (!portrait) arguments << "--landscape";
+  double shares = 0;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    Program window(kEmptyWindow, arguments);
+    window.RunFor(kSettleSeconds);
+    shares += window.RunFor(kLaunchSeconds);
+  }
+  return shares / kLaunches * 100;
+}
+
 // Goal: at most 25% of one core on each of these screens, in both orientations, however the family got there. A
-// playing video is reported beside them.
+// playing video is reported beside them. Each is also told as a multiple of the least frame, which holds better from
+// one machine and moment to the next: the least frame is measured in the same orientation before and after the screens
+// of it.
 void CpuOnStillScreens(benchmark::State& state) {
   // BRENZO_STILL_SCREENS, such as "home,home_tour", measures only those.
   const QStringList chosen = qEnvironmentVariable("BRENZO_STILL_SCREENS").split(',', Qt::SkipEmptyParts);
   for (auto _ : state) {
     for (const bool portrait : {true, false}) {
       const std::string orientation = portrait ? "" : "_landscape";
+      const double leastFrameBefore = LeastFramePercent(portrait);
+      std::vector<std::pair<std::string, double>> percents;
       for (const StillScreen& screen : kStillScreens) {
         if (!chosen.isEmpty() && !chosen.contains(QString::fromStdString(screen.name))) continue;
         const StillShare share = StillShareOf(screen, portrait);
+        percents.emplace_back(screen.name + orientation, share.percent);
         state.counters[screen.name + orientation + "_percent"] = share.percent;
         if (screen.name == "home" && portrait) {
           state.counters["home_fps"] = share.framesPerSecond;
@@ -185,6 +214,9 @@ void CpuOnStillScreens(benchmark::State& state) {
               share.framesPerSecond > 0 ? share.percent * 10 / share.framesPerSecond : 0;
         }
       }
+      const double leastFrame = (leastFrameBefore + LeastFramePercent(portrait)) / 2;
+      state.counters["least_frame" + orientation + "_percent"] = leastFrame;
+      for (const auto& [name, percent] : percents) state.counters[name + "_multiple"] = percent / leastFrame;
     }
   }
 }
