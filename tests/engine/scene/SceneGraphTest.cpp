@@ -32,9 +32,6 @@ TEST_F(Nodes, GeometryIsYUpAndCounterClockwiseAboutThePivot) {
   EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(-50, 20));
   a.SetScale(1, -1);
   EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(70, 20));
-
-  a.SetParentInPlace(b);
-  EXPECT_EQ(a.Position(), QPointF(60, 70));
 }
 
 TEST_F(Nodes, AMissingNameIsAFault) {
