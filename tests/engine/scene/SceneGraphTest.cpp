@@ -195,6 +195,39 @@ TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
   EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
 }
 
+// The veil looks the same whether the still picture draws it, and what lies over that wears it, or it lies over all:
+// on the still picture and on what lies over it, outside the hole and in it.
+TEST_F(Veils, LookTheSameWhereverTheyAreDrawn) {
+  const struct {
+    const char* item;
+    // Of the item's box.
+    QPointF fraction;
+    bool veiled;
+  } places[] = {{"Outside", {0.5, 0.5}, true}, {"Held", {0.5, 0.5}, true},     {"Held", {-0.5, 0.5}, true},
+                {"Inside", {0.5, 0.5}, false}, {"Carried", {0.5, 0.5}, false}, {"Inside", {-0.5, 0.5}, false}};
+  const auto colours = [&] {
+    std::vector<QColor> drawn;
+    for (const auto& place : places) drawn.push_back(ui.ColourAt(place.item, place.fraction));
+    return drawn;
+  };
+  screen.Set("veiled", false);
+  const std::vector<QColor> bare = colours();
+  screen.Set("veiled", true);
+  const std::vector<QColor> inStill = colours();
+  screen.Set("layered", false);
+  const std::vector<QColor> overAll = colours();
+
+  for (size_t i = 0; i < std::size(places); ++i) {
+    SCOPED_TRACE(places[i].item);
+    const auto change = [](const QColor& was, const QColor& is) {
+      return std::max(
+          {std::abs(was.red() - is.red()), std::abs(was.green() - is.green()), std::abs(was.blue() - is.blue())});
+    };
+    EXPECT_LE(change(inStill[i], overAll[i]), 2) << overAll[i].name().toStdString();
+    EXPECT_EQ(change(bare[i], inStill[i]) > 40, places[i].veiled) << inStill[i].name().toStdString();
+  }
+}
+
 // Only a Picture wears the veil: anything else drawn over the still picture is told of before the frame that would show
 // it unveiled, once, and so is not what is drawn in the still picture, elsewhere, or not at all.
 TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
