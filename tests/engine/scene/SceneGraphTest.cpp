@@ -258,6 +258,36 @@ TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
   EXPECT_THAT(log.TakeFaults(), IsEmpty());
 }
 
+using Pieces = SceneTest;
+
+// What moves passes behind a piece in front of the still picture, wherever it lies and however it is turned: the piece
+// looks the same, and the mover shows beside it.
+TEST_F(Pieces, InFrontHideWhatPassesBehindThem) {
+  const Node screen = Node::Load("tests/engine/scene/Passing.qml", LayerNode(Layer::HostGame));
+  const Node mover = screen.Find("Mover");
+  // Its edges may be smoothed a little differently.
+  const QRect card = ui.Area("Card").toRect().adjusted(1, 1, -1, -1);
+  const QImage bare = ui.Picture();
+  // In the screen's units: its middle, and a corner, which the mover crosses half.
+  for (const QPointF over : {QPointF(200, 150), QPointF(150, 100)}) {
+    for (const double rotation : {0, 45}) {
+      SCOPED_TRACE(testing::Message() << over.x() << ", " << over.y() << " turned " << rotation);
+      // From the middle of the mover to its corner, in the holder that lies at 37, 23.
+      mover.Set("x", over.x() - 37 - 20);
+      mover.Set("y", over.y() - 23 - 20);
+      mover.Set("rotation", rotation);
+      const QImage crossed = ui.Picture();
+      int shows = 0;
+      for (int y = card.top(); y <= card.bottom(); ++y) {
+        for (int x = card.left(); x <= card.right(); ++x) shows += crossed.pixel(x, y) != bare.pixel(x, y);
+      }
+      EXPECT_EQ(shows, 0);
+      const QPoint beside = card.topLeft() - QPoint(3, 3);
+      EXPECT_EQ(crossed.pixel(beside) != bare.pixel(beside), over == QPointF(150, 100)) << "the mover beside the card";
+    }
+  }
+}
+
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {
   const Node root = Create<Panel>(calls)->Root();
   ui.Step();
