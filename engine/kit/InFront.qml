@@ -2,7 +2,7 @@ import QtQuick
 
 // What stands still in front of what moves on a screen's still picture. It is drawn once into a picture of its own
 // inside the still picture, reaching `margin` beyond what it holds, and its `movers` pass behind it: where their boxes,
-// as they are turned, cross the picture, that part of it is shown again over them, without being drawn anew. What is
+// with room to turn, cross the picture, that part of it is shown again over them, without being drawn anew. What is
 // `turning` behind it all the time, such as rays, turns within its box, and from the top of that box down the picture
 // is shown over it all the time; the still picture leaves that part out, so that its shadow and edges are blended
 // once. The software renderer draws no pictures: there what it holds lies over the movers itself.
@@ -21,11 +21,12 @@ Item {
     // pixel, in its parent's coordinates.
     readonly property real cut: turning.length > 0 ? turnCover.y : Infinity
 
-    // A mover's box, as it is turned, in the coordinates of the piece's parent. Mapping follows nothing by itself, and
-    // so the binding follows what moves the mover in its parent.
+    // A mover's box in the coordinates of the piece's parent, with room for it to turn about its middle: however it
+    // is turned, it reaches no farther beyond its box than its diagonal does. The movers share a parent.
     function boxOf(mover) {
-        const moved = [mover.x, mover.y, mover.rotation, mover.scale]
-        return piece.parent.mapFromItem(mover, 0, 0, mover.width, mover.height)
+        const reach = (Math.hypot(mover.width, mover.height) - Math.min(mover.width, mover.height)) / 2
+        return Qt.rect((mover.x - reach - front.corner.x) / front.unit, (mover.y - reach - front.corner.y) / front.unit,
+                       (mover.width + 2 * reach) / front.unit, (mover.height + 2 * reach) / front.unit)
     }
 
     // In the coordinates of the piece's parent, over the movers.
