@@ -96,14 +96,6 @@ void Node::SetParent(const Node& parent) const {
   Item()->setParent(parent.Item());
 }
 
-void Node::SetParentInPlace(const Node& parent) const {
-  if (!Item() || !parent || !Parent()) return;
-  const QPointF corner = parent.Item()->mapFromItem(Item()->parentItem(), Item()->position());
-  SetParent(parent);
-  Item()->setPosition(corner);
-  SetPosition(Position());
-}
-
 void Node::Destroy() const {
   if (!Item() || IsDoomed(Item())) return;
   Item()->setProperty(kDoomedMark, true);

@@ -64,8 +64,6 @@ class Node {
   void SetSiblingIndex(int index) const;
   void BringToFront() const;
   void SetParent(const Node& parent) const;
-  // Also keeps the object where it is on screen.
-  void SetParentInPlace(const Node& parent) const;
 
   // Hides the object now. At the frame's end it goes, with its children and their components.
   void Destroy() const;

@@ -48,6 +48,7 @@ QString Describe(const QQuickItem& item) {
 // The pictures of a container that are drawn over its still picture, and whatever else is drawn there, which cannot
 // wear the veil.
 struct Gathering {
+  const QQuickItem* veil;
   const QQuickItem* still;
   QSet<const QQuickItem*> drawnElsewhere;
   QSet<const QQuickItem*> drawnHere;
@@ -57,7 +58,7 @@ struct Gathering {
   // An item that is fully transparent, or inside one, draws nothing, but its pictures are veiled all the same, ready
   // for when it fades in.
   void Visit(QQuickItem& item, bool inItsPlace, bool drawn) {
-    if (!item.isVisible() || &item == still || ShowsLayerOf(item, still) ||
+    if (!item.isVisible() || &item == veil || &item == still || ShowsLayerOf(item, still) ||
         (inItsPlace && drawnElsewhere.contains(&item))) {
       return;
     }
@@ -80,7 +81,9 @@ struct Gathering {
 }  // namespace
 
 PictureVeil::PictureVeil() {
-  connect(this, &PictureVeil::changed, this, [this] { FollowWindow(), Follow(false); });
+  for (const auto change : {&PictureVeil::changed, &PictureVeil::inStillChanged}) {
+    connect(this, change, this, [this] { FollowWindow(), Follow(false); });
+  }
 }
 
 PictureVeil::~PictureVeil() {
@@ -98,7 +101,8 @@ QColor PictureVeil::ShadeOf(const PictureItem& picture) const {
 }
 
 void PictureVeil::componentComplete() {
-  _container = qobject_cast<QQuickItem*>(parent());
+  QQuickItem::componentComplete();
+  _container = parentItem();
   if (!_container) {
     Log::Fault("A veil belongs inside the item that it lies over");
     return;
@@ -112,13 +116,13 @@ void PictureVeil::FollowWindow() {
   disconnect(_frames);
   QQuickWindow* window = _container ? _container->window() : nullptr;
   // Once a frame's animations have run, what moves in it has moved, and it is yet to be drawn.
-  if (_shown && window) _frames = connect(window, &QQuickWindow::afterAnimating, this, [this] { Follow(true); });
+  if (Worn() && window) _frames = connect(window, &QQuickWindow::afterAnimating, this, [this] { Follow(true); });
 }
 
 void PictureVeil::Follow(bool drawing) {
   std::vector<QPointer<PictureItem>> veiled;
-  if (_shown && _container) {
-    Gathering gathering{.still = _still};
+  if (Worn()) {
+    Gathering gathering{.veil = this, .still = _still};
     FindDrawnElsewhere(*_container, gathering.drawnElsewhere);
     for (QQuickItem* child : _container->childItems()) gathering.Visit(*child, true, true);
     veiled = std::move(gathering.pictures);

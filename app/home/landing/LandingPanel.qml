@@ -23,8 +23,7 @@ Item {
     // The tour's close button takes the corner of the child's name.
     readonly property bool tutoring: tour !== null && tour.visible
     // The tour's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still picture
-    // is drawn, it is drawn into that instead, and what moves over the picture wears the veil itself but in the
-    // veil's hole.
+    // is drawn, it is drawn into that instead, and over the picture only pictures can wear it.
     readonly property bool veilsTour: tutoring && Theme.drawsItemsIntoTextures
     readonly property rect tourHole: tour ? tour.hole : Qt.rect(0, 0, 0, 0)
 
@@ -80,9 +79,6 @@ Item {
             height: landing.height
             visible: !lists.covering
 
-            // What moves over the still picture wears the tour's veil by itself.
-            Veil { shown: landing.veilsTour; hole: landing.tourHole; still: still }
-
             // What stands still is drawn once into one opaque picture the size of the window, and drawn again only
             // when something in it changes: a press, a text, the window's size. Every pixel of a frame is filled
             // anew, and under a software renderer that is most of a frame's cost. The scenery keeps its place
@@ -137,14 +133,6 @@ Item {
                     }
                 }
                 TopPanel { showsPlayer: !landing.tutoring }
-                TourVeil {
-                    x: -still.x
-                    y: -still.y
-                    width: landing.width
-                    height: landing.height
-                    visible: landing.veilsTour
-                    hole: landing.tourHole
-                }
             }
 
             // What moves by itself lies over the still picture, each piece where its button puts it.
@@ -207,6 +195,9 @@ Item {
             }
             LeverPicture { source: videoLever; active: landing.leversAtRest && !landing.frontWithTheScenery }
             LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.frontWithTheScenery }
+
+            // The tour's veil, last, so that it lies over all of the page but the tour itself.
+            Veil { shown: landing.tutoring; hole: landing.tourHole; still: still }
         }
     }
 

@@ -1,21 +1,25 @@
 import QtQuick
 import Kit
 
-// A dimmed screen with a hole in it, the tutor, and what the tutor says. It lies on the landing panel.
+// The hole in the veil that dims the screen, the tutor, and what the tutor says. It lies on the landing panel, which
+// lays the veil under it.
 Item {
     id: tutorial
 
     // Where the tutor stands on the landing panel, which C++ gives.
     required property Item mascotPlace
 
-    // The hole's edges, kept on screen, and its frame kept clear of the close button where the hole reaches under it.
+    // The hole's edges, kept on screen, as a hole beyond an edge would leave a strip of the veil's edge, and its frame
+    // kept clear of the close button where the hole reaches under it.
     readonly property int holeLeft: within(cutOut.x, width)
     readonly property int holeRight: within(cutOut.x + cutOut.width, width)
-    readonly property real belowClose: holeLeft < close.x + close.width + veil.frameReach
-                                       ? close.y + close.height + veil.frameReach + Theme.line : 0
+    readonly property real belowClose: holeLeft < close.x + close.width + frameReach
+                                       ? close.y + close.height + frameReach + Theme.line : 0
     readonly property int holeTop: Math.max(belowClose, within(cutOut.y, height))
     readonly property int holeBottom: within(cutOut.y + cutOut.height, height)
     readonly property rect hole: Qt.rect(holeLeft, holeTop, holeRight - holeLeft, holeBottom - holeTop)
+    // How far the hole's frame reaches beyond the hole.
+    readonly property real frameReach: 2 * Theme.line
 
     function within(value, limit) {
         return Math.max(Theme.smallGap, Math.min(limit - Theme.smallGap, value))
@@ -29,13 +33,17 @@ Item {
     Item { objectName: "FirstPose"; anchors.centerIn: parent; width: height; height: Theme.portrait ? 364 : 284 }
     Item { id: cutOut; objectName: "Maskcutout" }
 
-    // Where items are drawn into textures, the landing panel draws the veil with its still scenery instead (its
-    // `veilsTour`), and veils what moves over that.
-    TourVeil {
-        id: veil
-        anchors.fill: parent
-        visible: !Theme.drawsItemsIntoTextures
-        hole: tutorial.hole
+    // It hides the hole's square corners.
+    Rectangle {
+        objectName: "HoleFrame"
+        x: hole.x - frameReach
+        y: hole.y - frameReach
+        width: hole.width + 2 * frameReach
+        height: hole.height + 2 * frameReach
+        visible: hole.height > 0
+        radius: Theme.gap
+        color: "transparent"
+        border { color: Theme.sun; width: 3 * Theme.line }
     }
 
     Item {

@@ -32,9 +32,6 @@ TEST_F(Nodes, GeometryIsYUpAndCounterClockwiseAboutThePivot) {
   EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(-50, 20));
   a.SetScale(1, -1);
   EXPECT_EQ(b.PositionOver(a, {0.5, 1}).toPoint(), QPoint(70, 20));
-
-  a.SetParentInPlace(b);
-  EXPECT_EQ(a.Position(), QPointF(60, 70));
 }
 
 TEST_F(Nodes, AMissingNameIsAFault) {
@@ -198,6 +195,39 @@ TEST_F(Veils, FollowWhereTheirParentsMoveAndComeToTheStillPicture) {
   EXPECT_THAT(Shades(), ElementsAre(veil, none, veil, none, none));
 }
 
+// The veil looks the same whether the still picture draws it, and what lies over that wears it, or it lies over all:
+// on the still picture and on what lies over it, outside the hole and in it.
+TEST_F(Veils, LookTheSameWhereverTheyAreDrawn) {
+  const struct {
+    const char* item;
+    // Of the item's box.
+    QPointF fraction;
+    bool veiled;
+  } places[] = {{"Outside", {0.5, 0.5}, true}, {"Held", {0.5, 0.5}, true},     {"Held", {-0.5, 0.5}, true},
+                {"Inside", {0.5, 0.5}, false}, {"Carried", {0.5, 0.5}, false}, {"Inside", {-0.5, 0.5}, false}};
+  const auto colours = [&] {
+    std::vector<QColor> drawn;
+    for (const auto& place : places) drawn.push_back(ui.ColourAt(place.item, place.fraction));
+    return drawn;
+  };
+  screen.Set("veiled", false);
+  const std::vector<QColor> bare = colours();
+  screen.Set("veiled", true);
+  const std::vector<QColor> inStill = colours();
+  screen.Set("layered", false);
+  const std::vector<QColor> overAll = colours();
+
+  for (size_t i = 0; i < std::size(places); ++i) {
+    SCOPED_TRACE(places[i].item);
+    const auto change = [](const QColor& was, const QColor& is) {
+      return std::max(
+          {std::abs(was.red() - is.red()), std::abs(was.green() - is.green()), std::abs(was.blue() - is.blue())});
+    };
+    EXPECT_LE(change(inStill[i], overAll[i]), 2) << overAll[i].name().toStdString();
+    EXPECT_EQ(change(bare[i], inStill[i]) > 40, places[i].veiled) << inStill[i].name().toStdString();
+  }
+}
+
 // Only a Picture wears the veil: anything else drawn over the still picture is told of before the frame that would show
 // it unveiled, once, and so is not what is drawn in the still picture, elsewhere, or not at all.
 TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
@@ -226,6 +256,36 @@ TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
   stray.Set("x", 150);
   draw();
   EXPECT_THAT(log.TakeFaults(), IsEmpty());
+}
+
+using Pieces = SceneTest;
+
+// What moves passes behind a piece in front of the still picture, wherever it lies and however it is turned: the piece
+// looks the same, and the mover shows beside it.
+TEST_F(Pieces, InFrontHideWhatPassesBehindThem) {
+  const Node screen = Node::Load("tests/engine/scene/Passing.qml", LayerNode(Layer::HostGame));
+  const Node mover = screen.Find("Mover");
+  // Its edges may be smoothed a little differently.
+  const QRect card = ui.Area("Card").toRect().adjusted(1, 1, -1, -1);
+  const QImage bare = ui.Picture();
+  // In the screen's units: its middle, and a corner, which the mover crosses half.
+  for (const QPointF over : {QPointF(200, 150), QPointF(150, 100)}) {
+    for (const double rotation : {0, 45}) {
+      SCOPED_TRACE(testing::Message() << over.x() << ", " << over.y() << " turned " << rotation);
+      // From the middle of the mover to its corner, in the holder that lies at 37, 23.
+      mover.Set("x", over.x() - 37 - 20);
+      mover.Set("y", over.y() - 23 - 20);
+      mover.Set("rotation", rotation);
+      const QImage crossed = ui.Picture();
+      int shows = 0;
+      for (int y = card.top(); y <= card.bottom(); ++y) {
+        for (int x = card.left(); x <= card.right(); ++x) shows += crossed.pixel(x, y) != bare.pixel(x, y);
+      }
+      EXPECT_EQ(shows, 0);
+      const QPoint beside = card.topLeft() - QPoint(3, 3);
+      EXPECT_EQ(crossed.pixel(beside) != bare.pixel(beside), over == QPointF(150, 100)) << "the mover beside the card";
+    }
+  }
 }
 
 TEST_F(Components, MayDestroyThemselvesFromTheirOwnHandler) {

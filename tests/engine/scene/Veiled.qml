@@ -5,6 +5,8 @@ import Kit
 Item {
     property alias veiled: veil.shown
     property alias hole: veil.hole
+    // A still picture is drawn into a texture of its own, which then draws the veil too.
+    property alias layered: still.layer.enabled
 
     width: 400
     height: 200
@@ -12,12 +14,12 @@ Item {
     Rectangle {
         id: still
         anchors.fill: parent
+        layer.enabled: true
 
         Picture { objectName: "Held"; x: 300; width: 40; height: 40; source: "Art/coin" }
         // It draws the lever, which stays where it is for the taps, in its own place.
         ShaderEffectSource { x: 300; y: 100; width: 40; height: 40; sourceItem: lever; hideSource: true }
     }
-    Veil { id: veil; shown: true; hole: Qt.rect(0, 0, 200, 200); still: still }
     Picture { objectName: "Outside"; x: 300; y: 50; width: 40; height: 40; source: "Art/coin" }
     Picture { objectName: "Inside"; x: 50; y: 50; width: 40; height: 40; source: "Art/coin" }
     Item {
@@ -46,4 +48,5 @@ Item {
         visible: false
         color: Theme.cream
     }
+    Veil { id: veil; shown: true; hole: Qt.rect(0, 0, 200, 200); still: still }
 }
