@@ -9,6 +9,10 @@ Item {
     id: still
 
     default property alias content: inner.data
+    // Whether it is drawn as one picture, into which what is laid in `inside` is drawn too.
+    readonly property bool pictured: Theme.drawsItemsIntoTextures
+    // What holds its content, in its own coordinates, wherever that is drawn.
+    readonly property Item inside: inner
 
     width: parent.width
     height: parent.height
@@ -24,7 +28,7 @@ Item {
         scale: 1 / grid.unitScale
         transformOrigin: Item.TopLeft
         // The software renderer draws only what changed, and has no shaders.
-        layer.enabled: Theme.drawsItemsIntoTextures
+        layer.enabled: still.pictured
         layer.textureSize: grid.textureSize
         // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
         layer.smooth: false

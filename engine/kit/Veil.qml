@@ -11,13 +11,13 @@ PictureVeil {
     id: veil
 
     colour: Theme.scrim
-    inStill: still !== null && still.layer.enabled
+    inStill: still !== null && still.pictured
     anchors.fill: parent
 
     // The veil in the item's coordinates, wherever it is drawn. A still picture lies in the item, at most moved and
     // scaled from its corner.
     Item {
-        parent: veil.inStill ? veil.still : veil
+        parent: veil.inStill ? veil.still.inside : veil
         x: veil.inStill ? -veil.still.x / veil.still.scale : 0
         y: veil.inStill ? -veil.still.y / veil.still.scale : 0
         // Over all that the still picture holds.

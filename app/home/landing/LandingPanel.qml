@@ -197,7 +197,7 @@ Item {
             LeverPicture { source: gameLever; active: landing.leversAtRest && !landing.frontWithTheScenery }
 
             // The tour's veil, last, so that it lies over all of the page but the tour itself.
-            Veil { shown: landing.tutoring; hole: landing.tourHole; still: still }
+            Veil { objectName: "TourVeil"; shown: landing.tutoring; hole: landing.tourHole; still: still }
         }
     }
 

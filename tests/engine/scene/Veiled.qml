@@ -13,6 +13,11 @@ Item {
 
     Rectangle {
         id: still
+
+        // As the kit's StillLayer tells it.
+        readonly property bool pictured: layer.enabled
+        readonly property Item inside: still
+
         anchors.fill: parent
         layer.enabled: true
 

@@ -14,6 +14,7 @@
 #include "app/home/promotion/BrenzoCrossPromotion.h"
 #include "app/parents/BrenzoMathlab.h"
 #include "app/questions/shop/BrenzoShop.h"
+#include "engine/scene/KitBridge.h"
 #include "engine/scene/Layers.h"
 #include "tests/journeys/home/HomeJourney.h"
 
@@ -116,6 +117,9 @@ TEST_F(HomeJourney, TheTourVeilsTheHomeScreenButTheHoleOfItsStep) {
                             mix(colour.blue(), veil.blue()) / 255);
   };
   AtTheTourInEveryShape([&](bool) {
+    // Where the still picture is drawn as one picture, the veil is drawn into it, so that no frame blends the whole
+    // screen; it looks the same either way.
+    EXPECT_EQ(ui.Find("TourVeil").Item()->property("inStill").toBool(), KitBridge::DrawsItemsIntoTextures());
     const auto expectAt = [this](const QString& path, QPointF fraction, const QColor& expected) {
       const QColor drawn = ui.ColourAt(path, fraction);
       EXPECT_NEAR(drawn.red(), expected.red(), 3) << path.toStdString();
