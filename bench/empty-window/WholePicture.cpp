@@ -14,7 +14,8 @@ namespace brenzo {
 namespace {
 
 // With no depth buffer the renderer blends all that it draws, which costs a software rasterizer a read of every pixel
-// below. The app's still pictures turn that off in the same way.
+// below. The app's still pictures turn that off in the same way (engine/scene/StillPicture.cpp, which says what to
+// check first when Qt changes); this follows it.
 class UnblendedTextureShader : public QSGOpaqueTextureMaterialRhiShader {
  public:
   UnblendedTextureShader() { setFlag(UpdatesGraphicsPipelineState); }

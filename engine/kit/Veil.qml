@@ -14,18 +14,16 @@ PictureVeil {
     inStill: still !== null && still.pictured
     anchors.fill: parent
 
-    // The veil in the item's coordinates, wherever it is drawn. A still picture lies in the item, at most moved and
-    // scaled from its corner.
+    // The veil in the item's coordinates, wherever it is drawn. A still picture lies in the item, at most moved from
+    // its corner.
     Item {
         parent: veil.inStill ? veil.still.inside : veil
-        x: veil.inStill ? -veil.still.x / veil.still.scale : 0
-        y: veil.inStill ? -veil.still.y / veil.still.scale : 0
-        // Over all that the still picture holds.
+        x: veil.inStill ? -veil.still.x : 0
+        y: veil.inStill ? -veil.still.y : 0
+        // Over all that the still picture holds, also what is made in it later.
         z: 1
         width: veil.width
         height: veil.height
-        scale: veil.inStill ? 1 / veil.still.scale : 1
-        transformOrigin: Item.TopLeft
         visible: veil.shown
 
         Rectangle { width: parent.width; height: veil.hole.y; color: veil.colour }

@@ -22,8 +22,8 @@ Item {
     property TutorialManager tour
     // The tour's close button takes the corner of the child's name.
     readonly property bool tutoring: tour !== null && tour.visible
-    // The tour's veil lies over all of the panel, and it would blend each pixel of every frame. Where a still picture
-    // is drawn, it is drawn into that instead, and over the picture only pictures can wear it.
+    // Where a still picture is drawn, the tour's veil is drawn into it, and over the picture only pictures can wear
+    // it: then what stands in front of the mascot is drawn with the scenery, under the veil, in a wide window too.
     readonly property bool veilsTour: tutoring && Theme.drawsItemsIntoTextures
     readonly property rect tourHole: tour ? tour.hole : Qt.rect(0, 0, 0, 0)
 
