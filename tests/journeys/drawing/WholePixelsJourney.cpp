@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QLatin1String>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,10 +133,7 @@ class WholePixelsJourney : public Journey {
  protected:
   // In each orientation, reaches the screen and looks at it at each size.
   void AtEverySize(const QString& screen, const std::function<void()>& reach) {
-    if (QGuiApplication::platformName() == "offscreen" &&
-        qGuiApp->devicePixelRatio() != std::round(qGuiApp->devicePixelRatio())) {
-      GTEST_SKIP() << "families see fractional device pixel ratios through the graphics path, in a real window";
-    }
+    if (NotAtThisRatio()) GTEST_SKIP() << kNotAtThisRatio;
     for (const bool portrait : {true, false}) {
       SCOPED_TRACE(portrait ? "portrait" : "landscape");
       settings["IsPortraitMode"] = portrait;
