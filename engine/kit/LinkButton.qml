@@ -27,20 +27,23 @@ Tappable {
             id: metrics
             font { family: caption.font.family; bold: true; pixelSize: caption.fontInfo.pixelSize }
         }
-        // Counts the device pixels of the caption's units from the window, whatever canvas holds it.
-        PixelGrid { id: grid }
         // The font's own underline is thinner than a pixel at the usual scales, and the graphics path leaves out a line
         // that falls between the rows of pixels, so it would show at some places and not at others. This one is at
-        // least as thick as the font's, in whole pixels of the screen, and shows the same everywhere.
+        // least as thick as the font's and one device pixel, on whole pixels of the window wherever the caption lies,
+        // and shows the same everywhere.
+        PixelGrid {
+            id: line
+            area: Qt.rect((caption.width - caption.contentWidth) / 2, caption.baselineOffset + metrics.underlinePosition,
+                          caption.contentWidth, metrics.lineWidth)
+            fit: PixelGrid.Moved
+            textured: false
+        }
         Rectangle {
-            readonly property real screenPixels: grid.unitScale * grid.ratio.height
-
             visible: link.enabled
-            x: (caption.width - width) / 2
-            y: caption.baselineOffset + metrics.underlinePosition
-            width: caption.contentWidth
-            // A line of a whole number of pixels, give or take the error of scaling, is not made thicker.
-            height: Math.max(1, Math.ceil(metrics.lineWidth * screenPixels - 1e-6)) / screenPixels
+            x: line.pixels.x
+            y: line.pixels.y
+            width: line.pixels.width
+            height: line.pixels.height
             color: caption.color
         }
     }

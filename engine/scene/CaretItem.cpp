@@ -64,12 +64,11 @@ QRectF CaretItem::SnappedBar() const {
   const QPointF foot = mapToScene({0, height()});
   const double pixelsPerUnit = (mapToScene({1, 0}).x() - origin.x()) * ratio.width();
   if (pixelsPerUnit <= 0) return {};
-  const int width = WholePixelsOf(_thickness * pixelsPerUnit);
-  const double left = std::round(origin.x() * ratio.width());
-  const double top = std::round(origin.y() * ratio.height());
-  const double bottom = std::max(top + 1, std::round(foot.y() * ratio.height()));
-  const QPointF topLeft = mapFromScene(QPointF(left / ratio.width(), top / ratio.height()));
-  const QPointF bottomRight = mapFromScene(QPointF((left + width) / ratio.width(), bottom / ratio.height()));
+  const PixelSpan across =
+      PixelsMoved(origin.x() * ratio.width(), origin.x() * ratio.width() + _thickness * pixelsPerUnit);
+  const PixelSpan down = PixelsNearest(origin.y() * ratio.height(), foot.y() * ratio.height());
+  const QPointF topLeft = mapFromScene(QPointF(across.from / ratio.width(), down.from / ratio.height()));
+  const QPointF bottomRight = mapFromScene(QPointF(across.to / ratio.width(), down.to / ratio.height()));
   return QRectF(topLeft, bottomRight);
 }
 

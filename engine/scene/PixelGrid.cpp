@@ -28,9 +28,17 @@ PixelGrid::PixelGrid() = default;
 // all of its pixels, which the software renderer does not.
 QSizeF PixelGrid::RatioOf(const QQuickWindow& window) {
   const double ratio = window.effectiveDevicePixelRatio();
-  const QSize size = window.size();
-  if (size.isEmpty() || !KitBridge::DrawsItemsIntoTextures()) return {ratio, ratio};
-  return {qRound(size.width() * ratio) / double(size.width()), qRound(size.height() * ratio) / double(size.height())};
+  const bool stretched = KitBridge::DrawsItemsIntoTextures();
+  return {PixelsPerUnit(window.width(), ratio, stretched), PixelsPerUnit(window.height(), ratio, stretched)};
+}
+
+double PixelGrid::windowExtent(double extent, double ratio) const {
+  return WindowExtent(extent, ratio, KitBridge::DrawsItemsIntoTextures());
+}
+
+QPointF PixelGrid::centredRun(double extent, double reach, double ratio) const {
+  const WindowRun run = CentredRun(extent, reach, ratio, KitBridge::DrawsItemsIntoTextures());
+  return {run.start, run.length};
 }
 
 void PixelGrid::SetOf(QQuickItem* of) {
@@ -68,6 +76,8 @@ void PixelGrid::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemParentHasChanged || change == ItemSceneChange) {
     Follow();
+    Count();
+  } else if (change == ItemDevicePixelRatioHasChanged) {
     Count();
   }
 }
@@ -110,8 +120,7 @@ void PixelGrid::Count() {
   const auto span = [this](double from, double to) {
     if (_fit == Covered) return PixelsCovered(from, to);
     if (_fit == Touched) return PixelsTouched(from, to);
-    const int first = static_cast<int>(std::round(from));
-    return PixelSpan{first, first + (to > from ? WholePixelsOf(to - from) : 0)};
+    return PixelsMoved(from, to);
   };
   const PixelSpan across = span(scene.left() * ratio.width(), scene.right() * ratio.width());
   const PixelSpan down = span(scene.top() * ratio.height(), scene.bottom() * ratio.height());

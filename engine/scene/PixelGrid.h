@@ -45,7 +45,7 @@ class PixelGrid : public QQuickItem {
     // On the pixels whose middles it covers, as the renderer fills them, for an opaque picture.
     Covered,
     // Moved to the nearest pixel, and as many pixels large wherever it is, for a picture of something that moves by
-    // fractions of a pixel: it keeps to one picture, drawn once, which moves by whole pixels.
+    // fractions of a pixel.
     Moved,
   };
   Q_ENUM(Fit)
@@ -54,6 +54,12 @@ class PixelGrid : public QQuickItem {
 
   // Device pixels for each of the window's units, across and down, as `ratio` says.
   static QSizeF RatioOf(const QQuickWindow& window);
+  // For a stage that begins and ends on whole device pixels, where the window's device pixel ratio is `ratio`: how far
+  // the window's pixels reach along a side of `extent` units, in its units, and where a run of at most `reach` units
+  // centred along that side begins and how long it is. They take the window's size as it is given rather than as
+  // this grid last counted it, which may not have caught up with a resize yet.
+  Q_INVOKABLE double windowExtent(double extent, double ratio) const;
+  Q_INVOKABLE QPointF centredRun(double extent, double reach, double ratio) const;
 
   QQuickItem* Of() const { return _of; }
   void SetOf(QQuickItem* of);

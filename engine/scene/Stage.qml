@@ -22,45 +22,33 @@ Item {
     readonly property Item errorView: errorView
     readonly property Item system: system
 
-    // Device pixels for each of the window's units along a side. The graphics path stretches the window's size in whole
-    // units over all of its pixels, where a unit is not a whole number of them; the software renderer does not, and
-    // there the window's pixels reach past its size by a fraction of a unit, and the stage to its last pixel all the
-    // same.
-    function pixelsPerUnit(extent) {
-        return Theme.drawsItemsIntoTextures && extent > 0 ? Math.round(extent * pixels.devicePixelRatio) / extent
-                                                          : pixels.devicePixelRatio
-    }
-    function windowExtent(extent) {
-        return Theme.drawsItemsIntoTextures ? extent : Math.ceil(extent * pixels.devicePixelRatio) / pixels.devicePixelRatio
-    }
     // The size reads the window's size and scale afresh rather than through properties, whose bindings may not have
     // caught up with a resize yet: for a moment the stage would take a size of neither window, and cut every strip
-    // scrolled near its end back to a shorter range for good.
+    // scrolled near its end back to a shorter range for good. Where a unit of the window is not a whole number of
+    // device pixels, the software renderer's pixels reach past the window's size by a fraction of a unit, and the
+    // stage reaches its last pixel all the same.
     function fitScale() {
-        return Math.max(0.01, Math.min(windowExtent(parent.width) / design.width, windowExtent(parent.height) / design.height))
+        return Math.max(0.01, Math.min(pixels.windowExtent(parent.width, pixels.devicePixelRatio) / design.width,
+                                       pixels.windowExtent(parent.height, pixels.devicePixelRatio) / design.height))
     }
-    // How far the stage reaches along one side of the window, in the window's units: all of it, or as far as layouts
-    // can follow, in whole pixels, of which there are `ratio` to a unit of the window.
-    function reach(extent, designed, ratio) {
-        return Math.min(extent, Math.floor(designed * greatestStretch * fitScale() * ratio) / ratio)
-    }
-    // Where the stage begins along one side, on a whole pixel, so that the pictures that are drawn pixel for pixel in
-    // it lie on whole pixels as well.
-    function start(extent, designed, ratio) {
-        return Math.round((extent - reach(extent, designed, ratio)) / 2 * ratio) / ratio
+    // Where the stage begins along one side of the window and how far it reaches, in the window's units: all of it, or
+    // as far as layouts can follow, centred, from a whole device pixel to a whole device pixel, so that the pictures
+    // that are drawn pixel for pixel in it lie on whole pixels as well.
+    function run(extent, designed) {
+        return pixels.centredRun(extent, designed * greatestStretch * fitScale(), pixels.devicePixelRatio)
     }
 
-    x: start(windowExtent(parent.width), design.width, pixelsPerUnit(parent.width))
-    y: start(windowExtent(parent.height), design.height, pixelsPerUnit(parent.height))
+    x: run(parent.width, design.width).x
+    y: run(parent.height, design.height).x
     scale: fitScale()
     transformOrigin: Item.TopLeft
-    width: reach(windowExtent(parent.width), design.width, pixelsPerUnit(parent.width)) / fitScale()
-    height: reach(windowExtent(parent.height), design.height, pixelsPerUnit(parent.height)) / fitScale()
+    width: run(parent.width, design.width).y / fitScale()
+    height: run(parent.height, design.height).y / fitScale()
     clip: true
 
     Binding { target: Theme; property: "pixelsPerUnit"; value: hostGame.parent.scale }
 
-    // Tells how many device pixels make a unit of the window.
+    // Counts the device pixels of the window.
     PixelGrid { id: pixels }
     Item { id: hostGame; objectName: "HostGame"; anchors.fill: parent }
     Item { id: learningGame; anchors.fill: parent }

@@ -32,6 +32,46 @@ TEST(WholePixels, ABarIsAtLeastOnePixelAndNoWiderThanItNeeds) {
   EXPECT_EQ(WholePixelsOf(2.1), 3);
 }
 
+TEST(WholePixels, WhatMovesKeepsItsLengthAndABarEndsAtItsNearestPixels) {
+  struct Case {
+    double from, to;
+    PixelSpan moved, nearest;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0.4, 10.4, {0, 10}, {0, 10}},
+           {0.6, 10.4, {1, 11}, {1, 10}},
+           {0.6, 10.6, {1, 11}, {1, 11}},
+           {3.2, 3.4, {3, 4}, {3, 4}},
+           {-1.6, 2 + 1e-9, {-2, 2}, {-2, 2}},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+    EXPECT_EQ(PixelsMoved(c.from, c.to), c.moved);
+    EXPECT_EQ(PixelsNearest(c.from, c.to), c.nearest);
+  }
+}
+
+// The stage begins on a whole pixel, reaches as far as it may and, where that is all of the window, its last pixel.
+TEST(WholePixels, ACentredRunBeginsAndEndsOnWholePixelsOfTheWindow) {
+  struct Case {
+    double extent, reach, ratio;
+    bool stretched;
+    double startPixels, lengthPixels;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {601, 1000, 1, true, 0, 601},
+           {601, 400.5, 1, true, 101, 400},
+           {601, 1000, 1.25, true, 0, 751},
+           {601, 1000, 1.25, false, 0, 752},
+           {541, 300, 1.5, false, 181, 450},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.extent << " at " << c.ratio << (c.stretched ? " stretched" : ""));
+    const double pixelsPerUnit = PixelsPerUnit(c.extent, c.ratio, c.stretched);
+    const WindowRun run = CentredRun(c.extent, c.reach, c.ratio, c.stretched);
+    EXPECT_NEAR(run.start * pixelsPerUnit, c.startPixels, 1e-9);
+    EXPECT_NEAR(run.length * pixelsPerUnit, c.lengthPixels, 1e-9);
+  }
+}
+
 // The renderer makes a texture of the side that it is asked for times the ratio, rounded.
 TEST(WholePixels, ATextureIsAskedForTheLeastSideThatGivesThePixels) {
   for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {

@@ -87,10 +87,7 @@ TEST_F(AccountsJourney, AFieldThatLeavesTheScreenLetsGoOfTheKeys) {
 // the field's border and at least a device pixel, on whole pixels, blinking at the platform's pace, and gone once the
 // field lets go of the keys.
 TEST_F(AccountsJourney, TheCaretShowsWholeAfterEveryLetterAndBlinks) {
-  if (QGuiApplication::platformName() == "offscreen" &&
-      qGuiApp->devicePixelRatio() != std::round(qGuiApp->devicePixelRatio())) {
-    GTEST_SKIP() << "families see fractional device pixel ratios through the graphics path, in a real window";
-  }
+  if (NotAtThisRatio()) GTEST_SKIP() << kNotAtThisRatio;
   const double halfBlink = QGuiApplication::styleHints()->cursorFlashTime() / 2000.0;
   ASSERT_GT(halfBlink, 0.1);
   const QString address = "fam1@example.com";

@@ -3,11 +3,13 @@
 #include <functional>
 #include <vector>
 
-#include <QGuiApplication>
+#include <QLatin1String>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "engine/scene/PixelGrid.h"
 #include "engine/scene/Stage.h"
+#include "tests/support/driver/SceneProbe.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
 
@@ -17,10 +19,11 @@ namespace {
 // Window sizes that a family gets by dragging a window's corner, odd and even.
 const std::vector<QSize> kPortraitSizes = {{540, 960}, {601, 1077}, {541, 961}, {599, 1001}};
 
-// Levels of a channel by which a pixel differs from the same pixel drawn without the pictures.
+// Levels of a channel by which a pixel differs from the same pixel drawn without the pictures. What moves is hidden,
+// and so the two frames are alike but for a fault.
 constexpr int kChanged = 40;
 // A line that differs over this share of its length is a column doubled or dropped, a seam or a row of scenery.
-constexpr double kLineShare = 0.25;
+constexpr double kLineShare = 0.2;
 // Mean levels by which the window's edge may differ from the line just inside it, as the scenery runs on.
 constexpr double kEdgeLine = 24;
 
@@ -29,17 +32,56 @@ int Change(QRgb was, QRgb is) {
       {std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), std::abs(qBlue(was) - qBlue(is))});
 }
 
-// Turns every still picture off, so that what it holds is drawn in its place each frame: the pictures drawn once
-// and the parts shown again in it then lie over the window itself.
-class StillPicturesOff {
+// What moves by itself, hidden while the screen is compared with itself drawn otherwise, so that both frames are alike:
+// the tracing menu's butterflies, rays and mascot.
+const QStringList kMovers = {"Wanderer", "Butterfly", "Rays", "MascotPlace"};
+
+bool IsA(const QObject* object, const char* kitType) {
+  for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
+    if (QLatin1String(type->className()).startsWith(QLatin1String(kitType) + QLatin1String("_QMLTYPE"))) return true;
+  }
+  return false;
+}
+
+// Hides what moves by itself for as long as it lives.
+class MoversHidden {
+ public:
+  MoversHidden() { Visit(Stage::Current().Window().contentItem()); }
+  ~MoversHidden() {
+    for (QQuickItem* mover : _movers) mover->setVisible(true);
+  }
+
+ private:
+  void Visit(QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (kMovers.contains(item->objectName())) {
+      item->setVisible(false);
+      _movers.push_back(item);
+      return;
+    }
+    for (QQuickItem* child : item->childItems()) Visit(child);
+  }
+
+  std::vector<QQuickItem*> _movers;
+};
+
+// Lets the still pictures, the pictures drawn once and the parts of them shown again fall back to the items that they
+// show, as on the software renderer. What they hold is then drawn in its place each frame, and a picture that lies a
+// row or a column off, doubles or drops one, or leaves a seam differs from it. A picture in place stays, as it lies
+// within half a pixel of a source that may rest between pixels, and so is checked by its place.
+class PicturesOff {
  public:
   // What it turns off is found first, as a layer turned off takes its effect out of the scene.
-  StillPicturesOff() {
+  PicturesOff() {
     Visit(Stage::Current().Window().contentItem());
     for (QObject* layer : _layers) layer->setProperty("enabled", false);
+    for (QQuickItem* picture : _pictures) picture->setProperty("active", false);
+    for (QQuickItem* holder : _clipping) holder->setClip(false);
   }
-  ~StillPicturesOff() {
+  ~PicturesOff() {
     for (QObject* layer : _layers) layer->setProperty("enabled", true);
+    for (QQuickItem* picture : _pictures) picture->setProperty("active", true);
+    for (QQuickItem* holder : _clipping) holder->setClip(true);
   }
 
  private:
@@ -48,20 +90,50 @@ class StillPicturesOff {
     if (auto* layer = item->property("layer").value<QObject*>(); layer && layer->property("enabled").toBool()) {
       _layers.push_back(layer);
     }
+    // A part shown again goes with the picture that it shows.
+    if (IsA(item, "DrawnOnce") && item->property("active").toBool()) {
+      _pictures.push_back(item);
+      // A picture drawn once may be cut short where it lies in a still picture, and a part shown again show the
+      // rest over what moves; drawn as items, it is drawn whole.
+      if (item->parentItem()->clip()) _clipping.push_back(item->parentItem());
+    }
     for (QQuickItem* child : item->childItems()) Visit(child);
   }
 
   std::vector<QObject*> _layers;
+  std::vector<QQuickItem*> _pictures;
+  std::vector<QQuickItem*> _clipping;
 };
+
+// Each picture in place lies on whole pixels, within half a pixel of its source, with its margin.
+void ExpectPicturesInPlace(QQuickItem* item, const QSizeF& ratio) {
+  if (!item->isVisible()) return;
+  if (IsA(item, "PictureInPlace")) {
+    auto* source = item->property("source").value<QQuickItem*>();
+    const double margin = item->property("margin").toDouble();
+    const QRectF wanted =
+        source->mapRectToScene(QRectF(-margin, -margin, source->width() + 2 * margin, source->height() + 2 * margin));
+    for (QQuickItem* drawn : item->childItems()) {
+      if (!drawn->inherits("QQuickShaderEffectSource")) continue;
+      const QRectF is = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
+      const auto expect = [&](const char* side, double at, double want, double pixels) {
+        EXPECT_NEAR(at * pixels, std::round(at * pixels), 1e-3)
+            << side << " of " << SceneProbe::PathOf(source).toStdString();
+        EXPECT_LE(std::abs(at - want) * pixels, 0.5 + 1e-3)
+            << side << " of " << SceneProbe::PathOf(source).toStdString();
+      };
+      expect("left", is.left(), wanted.left(), ratio.width());
+      expect("top", is.top(), wanted.top(), ratio.height());
+    }
+  }
+  for (QQuickItem* child : item->childItems()) ExpectPicturesInPlace(child, ratio);
+}
 
 class WholePixelsJourney : public Journey {
  protected:
   // In each orientation, reaches the screen and looks at it at each size.
   void AtEverySize(const QString& screen, const std::function<void()>& reach) {
-    if (QGuiApplication::platformName() == "offscreen" &&
-        qGuiApp->devicePixelRatio() != std::round(qGuiApp->devicePixelRatio())) {
-      GTEST_SKIP() << "families see fractional device pixel ratios through the graphics path, in a real window";
-    }
+    if (NotAtThisRatio()) GTEST_SKIP() << kNotAtThisRatio;
     for (const bool portrait : {true, false}) {
       SCOPED_TRACE(portrait ? "portrait" : "landscape");
       settings["IsPortraitMode"] = portrait;
@@ -80,9 +152,10 @@ class WholePixelsJourney : public Journey {
   }
 
   void Look() {
+    const MoversHidden still;
     const QImage shown = ui.Picture().convertToFormat(QImage::Format_RGB32);
     const QImage items = [] {
-      const StillPicturesOff off;
+      const PicturesOff off;
       return Stage::Current().Window().grabWindow().convertToFormat(QImage::Format_RGB32);
     }();
     ASSERT_EQ(shown.size(), items.size());
@@ -102,9 +175,10 @@ class WholePixelsJourney : public Journey {
     const int column = worst(columns);
     const int row = worst(rows);
     EXPECT_LE(columns[column], height * kLineShare)
-        << "column " << column << " differs from the screen drawn without its still picture";
-    EXPECT_LE(rows[row], width * kLineShare)
-        << "row " << row << " differs from the screen drawn without its still picture";
+        << "column " << column << " differs from the screen drawn without its pictures";
+    EXPECT_LE(rows[row], width * kLineShare) << "row " << row << " differs from the screen drawn without its pictures";
+
+    ExpectPicturesInPlace(Stage::Current().Window().contentItem(), PixelGrid::RatioOf(Stage::Current().Window()));
 
     const auto edge = [&shown](QPoint from, QPoint inward, QPoint along, int length) {
       double total = 0;
@@ -121,8 +195,9 @@ class WholePixelsJourney : public Journey {
   }
 };
 
-// The pictures that are drawn once and shown pixel for pixel lie on the window's whole pixels at every size, and the
-// screen looks as it would with its items drawn each frame.
+// At every size, with what moves hidden, the screen looks as it does with its still pictures, its pictures drawn once
+// and the parts of them shown again drawn as items each frame; each picture in place lies on whole pixels within half
+// a pixel of its source; and no line runs along the window's edges.
 TEST_F(WholePixelsJourney, HomeLooksAsItsItemsAtEverySize) {
   SignIn({.children = {{}}});
   AtEverySize("whole-pixels-home", [this] {

@@ -1,5 +1,8 @@
 #include "tests/support/journey/Journey.h"
 
+#include <cmath>
+
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include "engine/core/Random.h"
@@ -65,6 +68,11 @@ void Journey::InEveryShape(const std::function<void()>& reach, const std::functi
     }
     Quit();
   }
+}
+
+bool Journey::NotAtThisRatio() {
+  const double ratio = qGuiApp->devicePixelRatio();
+  return QGuiApplication::platformName() == "offscreen" && ratio != std::round(ratio);
 }
 
 int Journey::RequestCount(const std::string& route) const { return static_cast<int>(server.Requests(route).size()); }

@@ -33,6 +33,11 @@ class Journey : public testing::Test {
   // and in one twice its size.
   void InEveryShape(const std::function<void()>& reach, const std::function<void(bool portrait)>& check);
 
+  // Families see fractional device pixel ratios through the graphics path, in a real window, and so a journey that
+  // counts whole pixels is not run offscreen at one: `if (NotAtThisRatio()) GTEST_SKIP() << kNotAtThisRatio;`.
+  static constexpr char kNotAtThisRatio[] = "fractional device pixel ratios are seen in a real window";
+  static bool NotAtThisRatio();
+
   int RequestCount(const std::string& route) const;
   // How often the app has sent that analytics event.
   int Count(const QString& event) const { return static_cast<int>(device.EventNames().count(event)); }
