@@ -34,7 +34,8 @@ Item {
         // From the source's corner, so that the picture stays the same as the source moves.
         sourceRect: Qt.rect(-picture.margin, -picture.margin, width, height)
         hideSource: picture.visible
-        smooth: picture.smooth
+        // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.
+        smooth: false
         textureSize: grid.textureSize
     }
 }

@@ -38,7 +38,5 @@ Item {
     }
     PictureInPlace {
         source: face
-        // Pixel for pixel.
-        smooth: false
     }
 }

@@ -78,8 +78,6 @@ Item {
     PictureInPlace {
         source: bubble
         margin: bubble.reach
-        // Pixel for pixel.
-        smooth: false
     }
     // In a wide window the big buttons stand high, and the learning button's hole reaches up to the corner: there the
     // button keeps closer to the corner, and leaves the hole room round the button that it shows.
