@@ -62,7 +62,6 @@ Scene {
     StillLayer {
         Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
         InFront {
-            objectName: "Says"
             x: corner.x
             y: corner.y
             width: corner.width

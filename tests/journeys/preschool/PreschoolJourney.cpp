@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <QImage>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 #include "app/frame/BrenzoSetupController.h"
@@ -181,9 +184,20 @@ TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
     ASSERT_LT(raysTop, heading.bottom());
     // What it says is shown again over the rays from their top down, wherever the window's size puts them: lower, the
     // rays would turn over it; higher, its shadow would be blended twice.
-    const Node says = ui.Find("MainMenu/Says");
-    const double cut =
-        ui.Area("MainMenu/Says").top() + (says.Get("cut").toDouble() - says.Get("y").toDouble()) * pixelsPerUnit;
+    // The piece that holds what it says is the one that cuts somewhere.
+    Node says;
+    std::vector<Node> unsearched{ui.Find("MainMenu")};
+    while (!says.Item() && !unsearched.empty()) {
+      const Node node = unsearched.back();
+      unsearched.pop_back();
+      if (node.Has("cut") && std::isfinite(node.Get("cut").toDouble())) says = node;
+      for (const Node& child : node.Children()) unsearched.push_back(child);
+    }
+    ASSERT_TRUE(says.Item());
+    const QQuickItem* holder = says.Item()->parentItem();
+    const double cut = heading.top() + (says.Get("cut").toDouble() -
+                                        holder->mapFromItem(ui.Find("MainMenu/Heading").Item(), QPointF()).y()) *
+                                           pixelsPerUnit;
     EXPECT_NEAR(cut, raysTop, 1);
     for (int turn = 0; turn < 3; ++turn) {
       ui.Wait(0.7);
