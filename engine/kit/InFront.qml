@@ -1,4 +1,5 @@
 import QtQuick
+import Kit.Native
 
 // What stands still in front of what moves on a screen's still picture. It is drawn once into a picture of its own
 // inside the still picture, reaching `margin` beyond what it holds, and its `movers` pass behind it: where their boxes,
@@ -8,8 +9,8 @@ import QtQuick
 // once. The software renderer draws no pictures: there what it holds lies over the movers itself.
 //
 // It lies in a StillLayer. Its front, which shows it again, is laid over the movers as the last child of the first
-// mover's parent, or with no movers of what turns; what turns lies there or in a child of it. That parent and the
-// piece's own stand still with respect to each other, but for a change of the window's size.
+// mover's parent, or with no movers of what turns; what turns lies there or in a child of it. The piece's parent, that
+// parent and what holds what turns may each move or scale, as they do when the window's size changes.
 Item {
     id: piece
 
@@ -22,12 +23,24 @@ Item {
     readonly property real cut: turning.length > 0 ? turnCover.y : Infinity
 
     // A mover's box in the coordinates of the piece's parent, with room for it to turn about its middle: however it
-    // is turned, it reaches no farther beyond its box than its diagonal does. The movers share a parent.
+    // is turned, it reaches no farther beyond its box than its diagonal does. The movers share a parent, which is
+    // where the front lies.
     function boxOf(mover) {
+        if (mover.parent !== front.place) console.warn("The movers of a piece in front must share a parent")
         const reach = (Math.hypot(mover.width, mover.height) - Math.min(mover.width, mover.height)) / 2
         return Qt.rect((mover.x - reach - front.corner.x) / front.unit, (mover.y - reach - front.corner.y) / front.unit,
                        (mover.width + 2 * reach) / front.unit, (mover.height + 2 * reach) / front.unit)
     }
+
+    // Changes whenever the piece's parent, the front's place or what holds what turns, or anything that holds any of
+    // them, moves or scales in the window, for what is mapped between them to be found again.
+    readonly property var moved: [parentGrid.windowPixels, parentGrid.pixels, parentGrid.unitScale, placeGrid.windowPixels,
+                                  placeGrid.pixels, placeGrid.unitScale, turnersGrid.windowPixels, turnersGrid.pixels,
+                                  turnersGrid.unitScale]
+
+    PixelGrid { id: parentGrid; parent: piece.parent }
+    PixelGrid { id: placeGrid; parent: front.place }
+    PixelGrid { id: turnersGrid; parent: piece.turning.length > 0 ? piece.turning[0].parent : piece }
 
     // In the coordinates of the piece's parent, over the movers.
     Item {
@@ -36,13 +49,13 @@ Item {
         readonly property Item place: piece.movers.length > 0 ? piece.movers[0].parent
                                                                : piece.turning.length > 0 ? piece.turning[0].parent : piece
         // The corner and the unit of the piece's parent there. Mapping follows nothing by itself: they are found
-        // again whenever a size changes.
+        // again whenever either parent, or anything that holds it, moves or scales in the window.
         readonly property point corner: {
-            const sizes = [place.width, place.height, piece.parent.width, piece.parent.height, Theme.pixelsPerUnit]
+            piece.moved
             return place.mapFromItem(piece.parent, 0, 0)
         }
         readonly property real unit: {
-            const sizes = [place.width, place.height, piece.parent.width, piece.parent.height, Theme.pixelsPerUnit]
+            piece.moved
             return place.mapFromItem(piece.parent, 1, 0).x - corner.x
         }
 
@@ -103,9 +116,11 @@ Item {
 
         // The top of what turns, unturned.
         readonly property real from: {
+            piece.moved
             let top = Infinity
             for (let i = 0; i < piece.turning.length; ++i) {
                 const turner = piece.turning[i]
+                if (turner.parent !== piece.turning[0].parent) console.warn("What turns behind a piece in front must lie in one item")
                 top = Math.min(top, piece.parent.mapFromItem(turner.parent, turner.x, turner.y).y)
             }
             return top

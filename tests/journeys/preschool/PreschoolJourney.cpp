@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <QImage>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 #include "app/frame/BrenzoSetupController.h"
@@ -155,28 +158,12 @@ TEST_F(PreschoolJourney, AButterflyFliesBehindWhatTheMascotSaysAndTheAlbums) {
 
 TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
   EnterByLearningButton();
-  // Below the heading, what the mascot says is plain all across, though the rays reach up behind it.
-  const QRect heading = ui.Area("MainMenu/Heading").toRect();
-  ASSERT_LT(ui.Area("MainMenu/Rays").top(), heading.bottom());
-  for (int turn = 0; turn < 3; ++turn) {
-    ui.Wait(0.7);
-    const QImage screen = ui.Picture();
-    const QRgb plain = screen.pixel(heading.left() + 2, heading.top() + 2);
-    int others = 0;
-    for (int y = heading.bottom() + 4; y <= heading.bottom() + 6; ++y) {
-      // The heading's letters may smooth a pixel here a little.
-      for (int x = heading.left(); x <= heading.right(); ++x) others += Change(plain, screen.pixel(x, y)) > 8;
-    }
-    EXPECT_EQ(others, 0) << "after " << turn << " turns";
-  }
-
-  // Its shadow falls on the meadow once, left of the rays, with a butterfly behind it too: the theme's shadow is 15%
-  // of a dark ink.
   constexpr double kShadow = 0x26 / 255.0;
   constexpr int kInkRed = 0x3B;
-  const double pixelsPerUnit = heading.width() / ui.Find("MainMenu/Heading").Get("width").toDouble();
+  QRect heading;
+  double pixelsPerUnit = 0;
   const auto pixels = [&](double units) { return qRound(units * pixelsPerUnit); };
-  const int x = heading.left() + pixels(20);
+  int x = 0;
   const auto shade = [&] {
     const QImage screen = ui.Picture();
     int darkest = heading.bottom();
@@ -186,9 +173,63 @@ TEST_F(PreschoolJourney, TheRaysTurnBehindWhatTheMascotSays) {
     const int meadow = qRed(screen.pixel(x, darkest + pixels(20)));
     return double(meadow - qRed(screen.pixel(x, darkest))) / (meadow - kInkRed);
   };
-  EXPECT_NEAR(shade(), kShadow, 0.03);
+  // The menu keeps the rays behind what the mascot says at any size of the window, as its corner moves with it.
+  const auto look = [&] {
+    // Below the heading, what the mascot says is plain all across, though the rays reach up behind it.
+    heading = ui.Area("MainMenu/Heading").toRect();
+    pixelsPerUnit = heading.width() / ui.Find("MainMenu/Heading").Get("width").toDouble();
+    // The rays' box reaches farther as they turn; unturned, it is as tall as they are.
+    const double raysTop =
+        ui.Area("MainMenu/Rays").center().y() - ui.Find("MainMenu/Rays").Get("height").toDouble() * pixelsPerUnit / 2;
+    ASSERT_LT(raysTop, heading.bottom());
+    // What it says is shown again over the rays from their top down, wherever the window's size puts them: lower, the
+    // rays would turn over it; higher, its shadow would be blended twice.
+    // The piece that holds what it says is the one that cuts somewhere.
+    Node says;
+    std::vector<Node> unsearched{ui.Find("MainMenu")};
+    while (!says.Item() && !unsearched.empty()) {
+      const Node node = unsearched.back();
+      unsearched.pop_back();
+      if (node.Has("cut") && std::isfinite(node.Get("cut").toDouble())) says = node;
+      for (const Node& child : node.Children()) unsearched.push_back(child);
+    }
+    ASSERT_TRUE(says.Item());
+    const QQuickItem* holder = says.Item()->parentItem();
+    const double cut = heading.top() + (says.Get("cut").toDouble() -
+                                        holder->mapFromItem(ui.Find("MainMenu/Heading").Item(), QPointF()).y()) *
+                                           pixelsPerUnit;
+    EXPECT_NEAR(cut, raysTop, 1);
+    for (int turn = 0; turn < 3; ++turn) {
+      ui.Wait(0.7);
+      const QImage screen = ui.Picture();
+      const QRgb plain = screen.pixel(heading.left() + 2, heading.top() + 2);
+      int others = 0;
+      for (int y = heading.bottom() + 4; y <= heading.bottom() + 6; ++y) {
+        // The heading's letters may smooth a pixel here a little.
+        for (int x = heading.left(); x <= heading.right(); ++x) others += Change(plain, screen.pixel(x, y)) > 8;
+      }
+      EXPECT_EQ(others, 0) << "after " << turn << " turns";
+    }
+    // Its shadow falls on the meadow once, right of the rays, where at every size no tree stands: the theme's shadow
+    // is 15% of a dark ink.
+    x = heading.right() - pixels(20);
+    EXPECT_NEAR(shade(), kShadow, 0.03);
+  };
+  look();
+  // The butterflies still pass behind it, but unseen, so that where they fly leaves what is looked at plain.
+  for (const QString name : {"MainMenu/Wanderer", "MainMenu/Butterfly"}) ui.Find(name).Set("opacity", 0);
+  const QSize launch = ui.Picture().deviceIndependentSize().toSize();
+  const bool portrait = launch.width() < launch.height();
+  for (const QSize portraitSize : {QSize(601, 961), QSize(540, 1101), QSize(541, 960)}) {
+    const QSize size = portrait ? portraitSize : portraitSize.transposed();
+    SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    ui.ResizeWindow(size);
+    ui.Wait(0.5);
+    look();
+  }
+
+  // With a butterfly behind it too, the shadow falls once.
   const Node butterfly = ui.Find("MainMenu/Wanderer");
-  butterfly.Set("opacity", 0);
   const QRectF wings = ui.Area("MainMenu/Wanderer");
   butterfly.Set("x", butterfly.Get("x").toDouble() + (x - wings.center().x()) / pixelsPerUnit);
   butterfly.Set("y",
