@@ -261,7 +261,8 @@ TEST_F(Veils, TellOfWhatIsDrawnOverTheStillPictureAndCannotWearThem) {
 using Pieces = SceneTest;
 
 // What moves passes behind a piece in front of the still picture, wherever it lies and however it is turned: the piece
-// looks the same, and the mover shows beside it.
+// looks the same, and the mover shows beside it. Scene tests draw with the software renderer, where the piece lays what
+// it holds over the movers; the tracing menu's journeys check the parts of its picture shown again in a real window.
 TEST_F(Pieces, InFrontHideWhatPassesBehindThem) {
   const Node screen = Node::Load("tests/engine/scene/Passing.qml", LayerNode(Layer::HostGame));
   const Node mover = screen.Find("Mover");
