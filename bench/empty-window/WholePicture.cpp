@@ -1,7 +1,6 @@
 #include "bench/empty-window/WholePicture.h"
 
 #include <memory>
-#include <private/qsgtexturematerial_p.h>
 #include <utility>
 
 #include <QLinearGradient>
@@ -10,31 +9,10 @@
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 
+#include "engine/scene/UnblendedTexture.h"
+
 namespace brenzo {
 namespace {
-
-// With no depth buffer the renderer blends all that it draws, which costs a software rasterizer a read of every pixel
-// below. The app's still pictures turn that off in the same way (engine/scene/StillPicture.cpp, which says what to
-// check first when Qt changes); this follows it.
-class UnblendedTextureShader : public QSGOpaqueTextureMaterialRhiShader {
- public:
-  UnblendedTextureShader() { setFlag(UpdatesGraphicsPipelineState); }
-
-  bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* state, QSGMaterial*, QSGMaterial*) override {
-    return std::exchange(state->blendEnable, false);
-  }
-};
-
-class UnblendedTextureMaterial : public QSGOpaqueTextureMaterial {
- public:
-  QSGMaterialType* type() const override {
-    static QSGMaterialType type;
-    return &type;
-  }
-  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override {
-    return new UnblendedTextureShader;
-  }
-};
 
 class PictureNode : public QSGGeometryNode {
  public:

@@ -10,30 +10,18 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include "bench/empty-window/WholePicture.h"
 #include "engine/core/Loop.h"
+#include "engine/scene/BackToFront.h"
 #include "launcher/SoftwareGl.h"
 
 namespace {
 
 bool HasOption(int argc, char** argv, std::string_view option) {
   return std::find(argv, argv + argc, option) != argv + argc;
-}
-
-// As the app's window is: drawn back to front, with neither a depth nor a stencil buffer.
-void DrawBackToFront(QQuickWindow& window) {
-  QSurfaceFormat format = window.format();
-  format.setDepthBufferSize(0);
-  format.setStencilBufferSize(0);
-  window.setFormat(format);
-  QQuickGraphicsConfiguration configuration;
-  configuration.setDepthBufferFor2D(false);
-  window.setGraphicsConfiguration(configuration);
 }
 
 }  // namespace
@@ -51,7 +39,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<brenzo::WholePicture> picture;
   QTimer ambientFrames;
   if (ambient) {
-    DrawBackToFront(*window);
+    brenzo::DrawBackToFront(*window);
     picture = std::make_unique<brenzo::WholePicture>(window->contentItem());
     picture->setSize(window->size());
     ambientFrames.setTimerType(Qt::PreciseTimer);

@@ -3,15 +3,14 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/AmbientAnimation.h"
 #include "engine/scene/AnimationClock.h"
+#include "engine/scene/BackToFront.h"
 #include "engine/scene/CaretItem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/KeyboardGuard.h"
@@ -28,21 +27,6 @@ constexpr QSize kPortraitWindow(540, 960);
 constexpr QSize kSmallestPortraitWindow(270, 480);
 
 Stage* current = nullptr;
-
-// The scene is flat, so it is drawn back to front with neither a depth nor a stencil buffer. A software rasterizer
-// would otherwise test and write a depth for every pixel that it fills, which costs about as much as the filling.
-// Nothing clips to a turned or rounded shape, which would need the stencil.
-void DrawBackToFront(QQuickWindow& window) {
-  QSurfaceFormat format = window.format();
-  format.setDepthBufferSize(0);
-  format.setStencilBufferSize(0);
-  window.setFormat(format);
-  // A new window's configuration is the default one, so a fresh one stands for it. Changing a copy of the window's own
-  // would copy the data that the two share, and Qt 6.4 never frees that copy.
-  QQuickGraphicsConfiguration configuration;
-  configuration.setDepthBufferFor2D(false);
-  window.setGraphicsConfiguration(configuration);
-}
 
 }  // namespace
 

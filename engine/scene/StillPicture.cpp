@@ -1,6 +1,5 @@
 #include "engine/scene/StillPicture.h"
 
-#include <private/qsgtexturematerial_p.h>
 #include <utility>
 
 #include <QCoreApplication>
@@ -11,36 +10,9 @@
 #include <QSGTextureProvider>
 #include <QtMath>
 
+#include "engine/scene/UnblendedTexture.h"
+
 namespace brenzo {
-namespace {
-
-// The scene has no depth buffer, and so the renderer blends all that it draws, opaque or not. A blended picture costs
-// a software rasterizer a read of every pixel below as well, so this one is written over them.
-// The shader it builds on, Qt's own for an opaque texture, has a private header only (qsgtexturematerial_p.h, the one
-// private header that the app includes). It holds only for the Qt that it comes with, and was checked against Qt 6.4.2:
-// with another Qt, look here first. The public way would be a material with shaders of our own, compiled by Qt's
-// shader tools, which the build does not otherwise need.
-class UnblendedTextureShader : public QSGOpaqueTextureMaterialRhiShader {
- public:
-  UnblendedTextureShader() { setFlag(UpdatesGraphicsPipelineState); }
-
-  bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* state, QSGMaterial*, QSGMaterial*) override {
-    return std::exchange(state->blendEnable, false);
-  }
-};
-
-class UnblendedTextureMaterial : public QSGOpaqueTextureMaterial {
- public:
-  QSGMaterialType* type() const override {
-    static QSGMaterialType type;
-    return &type;
-  }
-  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override {
-    return new UnblendedTextureShader;
-  }
-};
-
-}  // namespace
 
 class StillPictureNode : public QSGGeometryNode {
  public:
