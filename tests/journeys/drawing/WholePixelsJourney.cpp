@@ -22,7 +22,10 @@ const std::vector<QSize> kPortraitSizes = {{540, 960}, {601, 1077}, {541, 961}, 
 // Levels of a channel by which a pixel differs from the same pixel drawn without the pictures. What moves is hidden,
 // and so the two frames are alike but for a fault.
 constexpr int kChanged = 40;
-// A line that differs over this share of its length is a column doubled or dropped, a seam or a row of scenery.
+// A line that differs over this share of its length is a column doubled or dropped, a seam or a row of scenery. Less
+// may differ where a picture's hard edge lies exactly on the centres of a row of pixels, as the Play card's picture
+// does at ratio 1.5 at the first size: the window and a still picture, drawn the other way up, settle such a tie on
+// opposite sides.
 constexpr double kLineShare = 0.2;
 // Mean levels by which the window's edge may differ from the line just inside it, as the scenery runs on.
 constexpr double kEdgeLine = 24;
