@@ -51,8 +51,7 @@ struct Gathering {
   // An item that is fully transparent, or inside one, draws nothing, but its pictures are veiled all the same, ready
   // for when it fades in.
   void Visit(QQuickItem& item, bool inItsPlace, bool drawn) {
-    if (!item.isVisible() || &item == veil || &item == still ||
-        (inItsPlace && drawnElsewhere.contains(&item))) {
+    if (!item.isVisible() || &item == veil || &item == still || (inItsPlace && drawnElsewhere.contains(&item))) {
       return;
     }
     drawn = drawn && item.opacity() > 0;
