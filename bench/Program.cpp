@@ -53,8 +53,12 @@ Program::~Program() {
 
 double Program::RunFor(double seconds) {
   const double before = CpuSeconds();
-  _process.waitForFinished(static_cast<int>(seconds * 1000));
-  return (CpuSeconds() - before) / seconds;
+  QElapsedTimer running;
+  running.start();
+  // A program that stops meanwhile has no share to tell; the wait may also end a little late.
+  if (_process.waitForFinished(static_cast<int>(seconds * 1000))) throw std::runtime_error("the program stopped");
+  const double after = CpuSeconds();
+  return (after - before) / (static_cast<double>(running.nsecsElapsed()) / 1e9);
 }
 
 QJsonObject Program::Drive(const QString& command) {

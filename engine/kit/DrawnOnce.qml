@@ -9,7 +9,7 @@ import Kit.Native
 Item {
     id: picture
 
-    default property alias content: inner.data
+    default property alias content: pixels.content
     property real margin: 0
     property bool active: true
     // The software renderer draws only what changed anyway, and draws no item into a picture of its own.
@@ -21,27 +21,12 @@ Item {
 
     PixelGrid { id: grid; area: Qt.rect(-picture.margin, -picture.margin, picture.width + 2 * picture.margin, picture.height + 2 * picture.margin) }
 
-    // What it holds, with its margin, on whole pixels of the window and sized in the window's units, like the still
-    // picture.
-    Item {
+    // What it holds, with its margin, on whole pixels of the window, like the still picture.
+    OnWholePixels {
         id: pixels
 
-        x: grid.pixels.x
-        y: grid.pixels.y
-        width: grid.pixels.width * grid.unitScale
-        height: grid.pixels.height * grid.unitScale
-        scale: 1 / grid.unitScale
-        transformOrigin: Item.TopLeft
-
-        Item {
-            id: inner
-            x: -grid.pixels.x * grid.unitScale
-            y: -grid.pixels.y * grid.unitScale
-            width: picture.width
-            height: picture.height
-            scale: grid.unitScale
-            transformOrigin: Item.TopLeft
-        }
+        grid: grid
+        held: Qt.size(picture.width, picture.height)
     }
     ShaderEffectSource {
         id: drawn
@@ -49,7 +34,7 @@ Item {
         y: grid.pixels.y
         width: grid.pixels.width
         height: grid.pixels.height
-        visible: picture.shows && inner.children.length > 0
+        visible: picture.shows && pixels.inside.children.length > 0
         sourceItem: visible ? pixels : null
         hideSource: visible
         // Drawn pixel for pixel, so the nearest pixel is the same as a blend and cheaper.

@@ -8,8 +8,8 @@ import Kit.Native
 // is shown over it all the time; the still picture leaves that part out, so that its shadow and edges are blended
 // once. The software renderer draws no pictures: there what it holds lies over the movers itself.
 //
-// It lies in a StillLayer. Its front, which shows it again, is laid over the movers as the last child of the first
-// mover's parent, or with no movers of what turns; what turns lies there or in a child of it. The piece's parent, that
+// It lies in a StillLayer. Its front, which shows it again, is laid over the movers in the first mover's parent, or
+// with no movers in the parent of what turns; what turns lies there or in a child of it. The piece's parent, that
 // parent and what holds what turns may each move or scale, as they do when the window's size changes.
 Item {
     id: piece
@@ -60,6 +60,20 @@ Item {
         }
 
         parent: place
+        // Above the movers and what holds what turns, however late they were made.
+        z: {
+            let top = 0
+            const above = list => {
+                for (let i = 0; i < list.length; ++i) {
+                    let item = list[i]
+                    while (item && item.parent !== place) item = item.parent
+                    if (item) top = Math.max(top, item.z)
+                }
+            }
+            above(piece.movers)
+            above(piece.turning)
+            return top + 1
+        }
         x: corner.x
         y: corner.y
         width: piece.parent.width

@@ -8,25 +8,22 @@ import Kit.Native
 Item {
     id: still
 
-    default property alias content: inner.data
+    default property alias content: drawing.content
     // Whether it is drawn as one picture, into which what is laid in `inside` is drawn too.
     readonly property bool pictured: Theme.drawsItemsIntoTextures
     // What holds its content, in its own coordinates, wherever that is drawn.
-    readonly property Item inside: inner
+    readonly property Item inside: drawing.inside
 
     width: parent.width
     height: parent.height
 
     PixelGrid { id: grid; area: Qt.rect(0, 0, still.width, still.height); fit: PixelGrid.Covered }
 
-    // Sized in the window's units, so that its texture matches the screen and text inside is smoothed as it is outside.
-    Item {
-        x: grid.pixels.x
-        y: grid.pixels.y
-        width: grid.pixels.width * grid.unitScale
-        height: grid.pixels.height * grid.unitScale
-        scale: 1 / grid.unitScale
-        transformOrigin: Item.TopLeft
+    OnWholePixels {
+        id: drawing
+
+        grid: grid
+        held: Qt.size(still.width, still.height)
         // The software renderer draws only what changed, and has no shaders.
         layer.enabled: still.pictured
         layer.textureSize: grid.textureSize
@@ -34,15 +31,5 @@ Item {
         layer.smooth: false
         // Shown as opaque, so nothing below it is filled, and copied into an ordinary picture while it stands still.
         layer.effect: StillPicture {}
-
-        Item {
-            id: inner
-            x: -grid.pixels.x * grid.unitScale
-            y: -grid.pixels.y * grid.unitScale
-            width: still.width
-            height: still.height
-            scale: grid.unitScale
-            transformOrigin: Item.TopLeft
-        }
     }
 }

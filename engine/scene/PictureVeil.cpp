@@ -27,13 +27,6 @@ void FindDrawnElsewhere(const QQuickItem& item, QSet<const QQuickItem*>& sources
   }
 }
 
-// The still picture is drawn into a layer, which its effect shows beside it, from the layer's own effect source.
-bool ShowsLayerOf(const QQuickItem& item, const QQuickItem* layered) {
-  if (!layered || item.parentItem() != layered->parentItem()) return false;
-  const QObject* layer = item.property("source").value<QObject*>();
-  return layer && layer->property("sourceItem").value<QQuickItem*>() == layered;
-}
-
 // Names an item by its type and the nearest name in its line.
 QString Describe(const QQuickItem& item) {
   QString description = QString::fromLatin1(item.metaObject()->className());
@@ -58,8 +51,7 @@ struct Gathering {
   // An item that is fully transparent, or inside one, draws nothing, but its pictures are veiled all the same, ready
   // for when it fades in.
   void Visit(QQuickItem& item, bool inItsPlace, bool drawn) {
-    if (!item.isVisible() || &item == veil || &item == still || ShowsLayerOf(item, still) ||
-        (inItsPlace && drawnElsewhere.contains(&item))) {
+    if (!item.isVisible() || &item == veil || &item == still || (inItsPlace && drawnElsewhere.contains(&item))) {
       return;
     }
     drawn = drawn && item.opacity() > 0;

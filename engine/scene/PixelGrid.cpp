@@ -125,8 +125,8 @@ void PixelGrid::Count() {
   const PixelSpan across = span(scene.left() * ratio.width(), scene.right() * ratio.width());
   const PixelSpan down = span(scene.top() * ratio.height(), scene.bottom() * ratio.height());
   const QSize textureSize(TextureSideFor(across.Length(), textureRatio), TextureSideFor(down.Length(), textureRatio));
-  const QRect windowPixels = _textured ? QRect(across.from, down.from, qRound(textureSize.width() * textureRatio),
-                                               qRound(textureSize.height() * textureRatio))
+  const QRect windowPixels = _textured ? QRect(across.from, down.from, TexturePixels(textureSize.width(), textureRatio),
+                                               TexturePixels(textureSize.height(), textureRatio))
                                        : QRect(across.from, down.from, across.Length(), down.Length());
   const QRectF pixels =
       holder->mapRectFromScene(QRectF(windowPixels.x() / ratio.width(), windowPixels.y() / ratio.height(),

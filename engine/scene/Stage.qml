@@ -22,7 +22,7 @@ Item {
     readonly property Item errorView: errorView
     readonly property Item system: system
 
-    // The size reads the window's size and scale afresh rather than through properties, whose bindings may not have
+    // The size divides by the scale worked out afresh, not by the stage's own `scale`, whose binding may not have
     // caught up with a resize yet: for a moment the stage would take a size of neither window, and cut every strip
     // scrolled near its end back to a shorter range for good. Where a unit of the window is not a whole number of
     // device pixels, the software renderer's pixels reach past the window's size by a fraction of a unit, and the

@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include "engine/scene/UnblendedTexture.h"
+#include "engine/scene/WholePixels.h"
 
 namespace brenzo {
 
@@ -99,7 +100,10 @@ void StillPicture::Copy() {
   const double pixels = window()->effectiveDevicePixelRatio();
   const int drawing = _shared->drawings;
   _grabWindow = window();
-  _grab = layered->grabToImage(QSize(qRound(layered->width() * pixels), qRound(layered->height() * pixels)));
+  // As many pixels as the layer's own texture has, for the copy to take its place pixel for pixel.
+  QSize side = _source->property("textureSize").toSize();
+  if (side.isEmpty()) side = QSize(qCeil(layered->width()), qCeil(layered->height()));
+  _grab = layered->grabToImage(QSize(TexturePixels(side.width(), pixels), TexturePixels(side.height(), pixels)));
   // The handler holds no pointer to the result: the connection lives in the result, which would keep itself alive.
   if (_grab) connect(_grab.data(), &QQuickItemGrabResult::ready, this, [this, drawing] { Copied(drawing); });
 }

@@ -30,10 +30,12 @@ PixelSpan PixelsNearest(double from, double to) {
 
 int WholePixelsOf(double pixels) { return std::max(1, static_cast<int>(std::ceil(pixels - kPixelTolerance))); }
 
+int TexturePixels(int side, double ratio) { return qRound(side * ratio); }
+
 int TextureSideFor(int pixels, double ratio) {
   if (pixels <= 0 || ratio <= 0) return 0;
   int side = std::max(1, static_cast<int>(std::floor(pixels / ratio)));
-  while (qRound(side * ratio) < pixels) ++side;
+  while (TexturePixels(side, ratio) < pixels) ++side;
   return side;
 }
 

@@ -29,8 +29,10 @@ PixelSpan PixelsMoved(double from, double to);
 PixelSpan PixelsNearest(double from, double to);
 // At least `pixels` whole pixels of a width that reaches one, but for the tolerance.
 int WholePixelsOf(double pixels);
-// The least side of a texture, as a picture asks for it in the window's own units, that gives at least `pixels` device
-// pixels: the renderer multiplies the side by the ratio and rounds it, and so not every count of pixels can be had.
+// The device pixels that a side of a texture gives, as a picture asks for it in the window's own units: the renderer
+// multiplies the side by the ratio and rounds it.
+int TexturePixels(int side, double ratio);
+// The least side of a texture that gives at least `pixels` device pixels; not every count of pixels can be had.
 int TextureSideFor(int pixels, double ratio);
 
 // Device pixels for each of the window's units along a side of `extent` units, where the device pixel ratio is

@@ -53,8 +53,8 @@ ScaledCanvas {
             height: actions.y - y - Theme.smallGap
             contentWidth: stories.width
 
-            // Each card is drawn once into a picture of its own, which the strip moves.
-            CardStrip {
+            // Each card is drawn once into a picture of its own, which the strip moves; C++ fills it.
+            Row {
                 id: stories
                 objectName: "Cards"
                 // Centres the cards themselves above the bar; their shadows hang below.

@@ -6,7 +6,7 @@ import Kit
 Item {
     id: landing
 
-    readonly property real groundLine: height - (Theme.portrait ? 170 : 70)
+    readonly property real groundLine: height - (Theme.portrait ? 170 : 110)
     readonly property real leverDistance: Theme.portrait ? 385 : 380
     // A lever at rest stands still, and is drawn as one picture with the scenery; one in use is drawn on its own, over
     // the mascot or under it, and in front of its list's background.

@@ -30,7 +30,8 @@ Item {
                 Item {
                     id: heading
                     objectName: "QuestionTextPanel"
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: Theme.portrait ? Theme.gap : Theme.smallGap }
+                    // The read-aloud button keeps as far from the card's top as from its side.
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
                     height: Theme.portrait ? 220 : Theme.childControl
 
                     IconButton { id: sound; objectName: "SoundButton"; anchors.verticalCenter: parent.verticalCenter; tone: "sky"; glyph: "sound"; text: "Read aloud" }

@@ -6,24 +6,30 @@ Item {
     property alias veiled: veil.shown
     property alias hole: veil.hole
     // A still picture is drawn into a texture of its own, which then draws the veil too.
-    property alias layered: still.layer.enabled
+    property alias layered: drawing.layer.enabled
 
     width: 400
     height: 200
 
-    Rectangle {
+    // As the kit's StillLayer: the layer lies on an item inside it, which holds what the picture shows.
+    Item {
         id: still
 
-        // As the kit's StillLayer tells it.
-        readonly property bool pictured: layer.enabled
-        readonly property Item inside: still
+        readonly property bool pictured: drawing.layer.enabled
+        readonly property Item inside: drawing
 
         anchors.fill: parent
-        layer.enabled: true
 
-        Picture { objectName: "Held"; x: 300; width: 40; height: 40; source: "Art/coin" }
-        // It draws the lever, which stays where it is for the taps, in its own place.
-        ShaderEffectSource { x: 300; y: 100; width: 40; height: 40; sourceItem: lever; hideSource: true }
+        Rectangle {
+            id: drawing
+
+            anchors.fill: parent
+            layer.enabled: true
+
+            Picture { objectName: "Held"; x: 300; width: 40; height: 40; source: "Art/coin" }
+            // It draws the lever, which stays where it is for the taps, in its own place.
+            ShaderEffectSource { x: 300; y: 100; width: 40; height: 40; sourceItem: lever; hideSource: true }
+        }
     }
     Picture { objectName: "Outside"; x: 300; y: 50; width: 40; height: 40; source: "Art/coin" }
     Picture { objectName: "Inside"; x: 50; y: 50; width: 40; height: 40; source: "Art/coin" }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QLatin1String>
@@ -9,6 +10,7 @@
 
 #include "engine/scene/PixelGrid.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/WholePixels.h"
 #include "tests/support/driver/SceneProbe.h"
 #include "tests/support/journey/HomeSteps.h"
 #include "tests/support/journey/Journey.h"
@@ -22,8 +24,6 @@ const std::vector<QSize> kPortraitSizes = {{540, 960}, {601, 1077}, {541, 961}, 
 // Levels of a channel by which a pixel differs from the same pixel drawn without the pictures. What moves is hidden,
 // and so the two frames are alike but for a fault.
 constexpr int kChanged = 40;
-// A line that differs over this share of its length is a column doubled or dropped, a seam or a row of scenery.
-constexpr double kLineShare = 0.2;
 // Mean levels by which the window's edge may differ from the line just inside it, as the scenery runs on.
 constexpr double kEdgeLine = 24;
 
@@ -32,8 +32,8 @@ int Change(QRgb was, QRgb is) {
       {std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), std::abs(qBlue(was) - qBlue(is))});
 }
 
-// What moves by itself, hidden while the screen is compared with itself drawn otherwise, so that both frames are alike:
-// the tracing menu's butterflies, rays and mascot.
+// What moves by itself, unseen while the screen is compared with itself drawn otherwise, so that both frames are alike:
+// the tracing menu's butterflies, rays and mascot, and the home screen's rays.
 const QStringList kMovers = {"Wanderer", "Butterfly", "Rays", "MascotPlace"};
 
 bool IsA(const QObject* object, const char* kitType) {
@@ -43,26 +43,70 @@ bool IsA(const QObject* object, const char* kitType) {
   return false;
 }
 
-// Hides what moves by itself for as long as it lives.
-class MoversHidden {
+// Lets what moves by itself draw nothing for as long as it lives. It stays visible and goes on moving, and so what is
+// shown again over it is shown still.
+class MoversUnseen {
  public:
-  MoversHidden() { Visit(Stage::Current().Window().contentItem()); }
-  ~MoversHidden() {
-    for (QQuickItem* mover : _movers) mover->setVisible(true);
+  MoversUnseen() { Visit(Stage::Current().Window().contentItem()); }
+  ~MoversUnseen() {
+    for (const auto& [mover, opacity] : _movers) mover->setOpacity(opacity);
   }
 
  private:
   void Visit(QQuickItem* item) {
     if (!item->isVisible()) return;
     if (kMovers.contains(item->objectName())) {
-      item->setVisible(false);
-      _movers.push_back(item);
+      _movers.emplace_back(item, item->opacity());
+      item->setOpacity(0);
       return;
     }
     for (QQuickItem* child : item->childItems()) Visit(child);
   }
 
-  std::vector<QQuickItem*> _movers;
+  std::vector<std::pair<QQuickItem*, double>> _movers;
+};
+
+// Where a hard edge of something drawn lies exactly on the middles of a line of pixels, the window and a picture drawn
+// once, which is drawn the other way up, settle the tie on opposite sides of the edge; the Play card's picture does so
+// at a ratio of 1.5 at the window's first size. Those pixels of that line may differ.
+class Ties {
+ public:
+  Ties(const QSize& pixels, const QSizeF& ratio) : _width(pixels.width()), _tied(pixels.width() * pixels.height()) {
+    Visit(Stage::Current().Window().contentItem(), ratio);
+  }
+
+  bool At(int x, int y) const { return _tied[y * _width + x]; }
+
+ private:
+  static bool OnMiddles(double at) { return std::abs(at - std::floor(at) - 0.5) < 1e-6; }
+
+  void Visit(QQuickItem* item, const QSizeF& ratio) {
+    if (!item->isVisible()) return;
+    if (item->flags().testFlag(QQuickItem::ItemHasContents)) {
+      const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      const QRectF pixels(box.x() * ratio.width(), box.y() * ratio.height(), box.width() * ratio.width(),
+                          box.height() * ratio.height());
+      for (const double row : {pixels.top(), pixels.bottom()}) {
+        if (OnMiddles(row)) Mark(std::floor(pixels.left()), std::ceil(pixels.right()), row, row + 1);
+      }
+      for (const double column : {pixels.left(), pixels.right()}) {
+        if (OnMiddles(column)) Mark(column, column + 1, std::floor(pixels.top()), std::ceil(pixels.bottom()));
+      }
+    }
+    for (QQuickItem* child : item->childItems()) Visit(child, ratio);
+  }
+
+  void Mark(double left, double right, double top, double bottom) {
+    const int height = static_cast<int>(_tied.size()) / _width;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(height, static_cast<int>(bottom)); ++y) {
+      for (int x = std::max(0, static_cast<int>(left)); x < std::min(_width, static_cast<int>(right)); ++x) {
+        _tied[y * _width + x] = true;
+      }
+    }
+  }
+
+  int _width;
+  std::vector<bool> _tied;
 };
 
 // Lets the still pictures, the pictures drawn once and the parts of them shown again fall back to the items that they
@@ -105,7 +149,8 @@ class PicturesOff {
   std::vector<QQuickItem*> _clipping;
 };
 
-// Each picture in place lies on whole pixels, within half a pixel of its source, with its margin.
+// Each picture in place lies on whole pixels, within half a pixel of its source, with its margin, and shows its
+// texture pixel for pixel.
 void ExpectPicturesInPlace(QQuickItem* item, const QSizeF& ratio) {
   if (!item->isVisible()) return;
   if (IsA(item, "PictureInPlace")) {
@@ -124,6 +169,15 @@ void ExpectPicturesInPlace(QQuickItem* item, const QSizeF& ratio) {
       };
       expect("left", is.left(), wanted.left(), ratio.width());
       expect("top", is.top(), wanted.top(), ratio.height());
+      EXPECT_NEAR(is.right() * ratio.width(), std::round(is.right() * ratio.width()), 1e-3)
+          << "right of " << SceneProbe::PathOf(source).toStdString();
+      EXPECT_NEAR(is.bottom() * ratio.height(), std::round(is.bottom() * ratio.height()), 1e-3)
+          << "bottom of " << SceneProbe::PathOf(source).toStdString();
+      const QSize texture = drawn->property("textureSize").toSize();
+      const double devicePixels = drawn->window()->effectiveDevicePixelRatio();
+      EXPECT_EQ(QSize(TexturePixels(texture.width(), devicePixels), TexturePixels(texture.height(), devicePixels)),
+                QSize(qRound(is.width() * ratio.width()), qRound(is.height() * ratio.height())))
+          << "the texture of " << SceneProbe::PathOf(source).toStdString();
     }
   }
   for (QQuickItem* child : item->childItems()) ExpectPicturesInPlace(child, ratio);
@@ -152,7 +206,7 @@ class WholePixelsJourney : public Journey {
   }
 
   void Look() {
-    const MoversHidden still;
+    const MoversUnseen still;
     const QImage shown = ui.Picture().convertToFormat(QImage::Format_RGB32);
     const QImage items = [] {
       const PicturesOff off;
@@ -161,10 +215,12 @@ class WholePixelsJourney : public Journey {
     ASSERT_EQ(shown.size(), items.size());
     const int width = shown.width();
     const int height = shown.height();
+    const QSizeF ratio = PixelGrid::RatioOf(Stage::Current().Window());
+    const Ties ties(shown.size(), ratio);
     std::vector<int> columns(width), rows(height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        if (Change(shown.pixel(x, y), items.pixel(x, y)) <= kChanged) continue;
+        if (Change(shown.pixel(x, y), items.pixel(x, y)) <= kChanged || ties.At(x, y)) continue;
         ++columns[x];
         ++rows[y];
       }
@@ -174,11 +230,12 @@ class WholePixelsJourney : public Journey {
     };
     const int column = worst(columns);
     const int row = worst(rows);
-    EXPECT_LE(columns[column], height * kLineShare)
-        << "column " << column << " differs from the screen drawn without its pictures";
-    EXPECT_LE(rows[row], width * kLineShare) << "row " << row << " differs from the screen drawn without its pictures";
+    // A column doubled or dropped, a seam or a row of scenery differs wherever something crosses it, and it may be
+    // little in a small picture.
+    EXPECT_EQ(columns[column], 0) << "column " << column << " differs from the screen drawn without its pictures";
+    EXPECT_EQ(rows[row], 0) << "row " << row << " differs from the screen drawn without its pictures";
 
-    ExpectPicturesInPlace(Stage::Current().Window().contentItem(), PixelGrid::RatioOf(Stage::Current().Window()));
+    ExpectPicturesInPlace(Stage::Current().Window().contentItem(), ratio);
 
     const auto edge = [&shown](QPoint from, QPoint inward, QPoint along, int length) {
       double total = 0;

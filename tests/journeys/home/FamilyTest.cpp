@@ -56,17 +56,15 @@ TEST_F(HomeJourney, TheFirstChildsNameAndAvatarUpdateTheDefaultPlayer) {
   EXPECT_EQ(Count("HomeScreen_tap_tutorial"), 0) << "its first step came up under the name entry";
 }
 
-// In portrait, where the strip of avatars runs past the window's edge; in landscape they all fit, and it does not
-// scroll.
 TEST_F(HomeJourney, AnAccountWithoutAChildGetsOneInTheChosenGrade) {
-  settings["IsPortraitMode"] = true;
   SignIn({});
   EditStorage(LeaveOnboardingChoices);
   Launch();
   ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.8, 0.5}, {0.4, 0.5}, {0.05, 0.5}}, 40);
   ui.Drag("AvatarScroll", {{0.95, 0.5}, {0.8, 0.5}, {0.4, 0.5}, {0.05, 0.5}});
   ui.Wait(2);
-  EXPECT_EQ(Count("PickAvatar_scroll"), 1);
+  // In portrait the strip of avatars runs past the window's edge; in landscape they all fit, and it does not scroll.
+  EXPECT_EQ(Count("PickAvatar_scroll"), ui.WindowArea().height() > ui.WindowArea().width() ? 1 : 0);
   EnterFirstPlayer(ui, "Ben", 1);
   ReachHome(ui);
 
