@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include <QtGlobal>
 #include <gmock/gmock.h>
 
@@ -6,24 +8,32 @@
 namespace brenzo {
 namespace {
 
-TEST(WholePixels, APictureThatBlendsTakesEveryPixelItTouchesAndAnOpaqueOneThoseItFills) {
-  struct Case {
-    double from, to;
-    PixelSpan touched, covered;
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {0, 10, {0, 10}, {0, 10}},
-           {0.5, 10.5, {0, 11}, {0, 10}},
-           {0.4, 9.6, {0, 10}, {0, 10}},
-           {0.6, 9.4, {0, 10}, {1, 9}},
-           // The error of scaling leaves a whole place whole.
-           {2 - 1e-9, 7 + 1e-9, {2, 7}, {2, 7}},
-           {-3.25, -1.5, {-4, -1}, {-3, -2}},
-       }) {
+// What two fits make of each span.
+struct Fitted {
+  double from, to;
+  PixelSpan first, second;
+};
+
+void ExpectFits(PixelSpan (*first)(double, double), PixelSpan (*second)(double, double),
+                std::initializer_list<Fitted> cases) {
+  for (const Fitted& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
-    EXPECT_EQ(PixelsTouched(c.from, c.to), c.touched);
-    EXPECT_EQ(PixelsCovered(c.from, c.to), c.covered);
+    EXPECT_EQ(first(c.from, c.to), c.first);
+    EXPECT_EQ(second(c.from, c.to), c.second);
   }
+}
+
+TEST(WholePixels, APictureThatBlendsTakesEveryPixelItTouchesAndAnOpaqueOneThoseItFills) {
+  ExpectFits(PixelsTouched, PixelsCovered,
+             {
+                 {0, 10, {0, 10}, {0, 10}},
+                 {0.5, 10.5, {0, 11}, {0, 10}},
+                 {0.4, 9.6, {0, 10}, {0, 10}},
+                 {0.6, 9.4, {0, 10}, {1, 9}},
+                 // The error of scaling leaves a whole place whole.
+                 {2 - 1e-9, 7 + 1e-9, {2, 7}, {2, 7}},
+                 {-3.25, -1.5, {-4, -1}, {-3, -2}},
+             });
 }
 
 TEST(WholePixels, ABarIsAtLeastOnePixelAndNoWiderThanItNeeds) {
@@ -33,21 +43,14 @@ TEST(WholePixels, ABarIsAtLeastOnePixelAndNoWiderThanItNeeds) {
 }
 
 TEST(WholePixels, WhatMovesKeepsItsLengthAndABarEndsAtItsNearestPixels) {
-  struct Case {
-    double from, to;
-    PixelSpan moved, nearest;
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {0.4, 10.4, {0, 10}, {0, 10}},
-           {0.6, 10.4, {1, 11}, {1, 10}},
-           {0.6, 10.6, {1, 11}, {1, 11}},
-           {3.2, 3.4, {3, 4}, {3, 4}},
-           {-1.6, 2 + 1e-9, {-2, 2}, {-2, 2}},
-       }) {
-    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
-    EXPECT_EQ(PixelsMoved(c.from, c.to), c.moved);
-    EXPECT_EQ(PixelsNearest(c.from, c.to), c.nearest);
-  }
+  ExpectFits(PixelsMoved, PixelsNearest,
+             {
+                 {0.4, 10.4, {0, 10}, {0, 10}},
+                 {0.6, 10.4, {1, 11}, {1, 10}},
+                 {0.6, 10.6, {1, 11}, {1, 11}},
+                 {3.2, 3.4, {3, 4}, {3, 4}},
+                 {-1.6, 2 + 1e-9, {-2, 2}, {-2, 2}},
+             });
 }
 
 // The stage begins on a whole pixel, reaches as far as it may and, where that is all of the window, its last pixel.

@@ -163,18 +163,19 @@ void ExpectPicturesInPlace(QQuickItem* item, const QSizeF& ratio) {
     for (QQuickItem* drawn : item->childItems()) {
       if (!drawn->inherits("QQuickShaderEffectSource")) continue;
       const QRectF is = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
-      const auto expect = [&](const char* side, double at, double want, double pixels) {
+      const auto whole = [&](const char* side, double at, double pixels) {
         EXPECT_NEAR(at * pixels, std::round(at * pixels), 1e-3)
             << side << " of " << SceneProbe::PathOf(source).toStdString();
+      };
+      const auto nearSource = [&](const char* side, double at, double want, double pixels) {
+        whole(side, at, pixels);
         EXPECT_LE(std::abs(at - want) * pixels, 0.5 + 1e-3)
             << side << " of " << SceneProbe::PathOf(source).toStdString();
       };
-      expect("left", is.left(), wanted.left(), ratio.width());
-      expect("top", is.top(), wanted.top(), ratio.height());
-      EXPECT_NEAR(is.right() * ratio.width(), std::round(is.right() * ratio.width()), 1e-3)
-          << "right of " << SceneProbe::PathOf(source).toStdString();
-      EXPECT_NEAR(is.bottom() * ratio.height(), std::round(is.bottom() * ratio.height()), 1e-3)
-          << "bottom of " << SceneProbe::PathOf(source).toStdString();
+      nearSource("left", is.left(), wanted.left(), ratio.width());
+      nearSource("top", is.top(), wanted.top(), ratio.height());
+      whole("right", is.right(), ratio.width());
+      whole("bottom", is.bottom(), ratio.height());
       const QSize texture = drawn->property("textureSize").toSize();
       const double devicePixels = drawn->window()->effectiveDevicePixelRatio();
       EXPECT_EQ(QSize(TexturePixels(texture.width(), devicePixels), TexturePixels(texture.height(), devicePixels)),
