@@ -34,7 +34,7 @@ Item {
         tone: outcome === "passed" ? "leaf" : outcome === "failed" ? "berry" : "grape"
 
         Title { width: parent.width; size: Theme.headingSize; text: Texts.get("Account_Gate_Header") }
-        Label {
+        EvenLabel {
             objectName: "Instruction"
             width: parent.width
             text: Texts.get(panel.outcome === "passed" ? "Account_Gate_Passed"

@@ -130,6 +130,51 @@ TEST_F(Kit, AHandleOnlySliderMovesOnlyByItsHandle) {
   EXPECT_EQ(gate.Value(), 1);
 }
 
+TEST_F(Kit, AnEvenLabelWrapsAsNarrowAsItsLinesAllowAndFollowsItsText) {
+  QQmlComponent maker(qmlEngine(sheet.Item()));
+  maker.setData(
+      "import QtQuick\nimport Kit\nItem {\n"
+      "  property Item even: EvenLabel { width: 808 }\n"
+      "  property Item plain: Label { width: 808 }\n}",
+      {});
+  std::unique_ptr<QObject> labels(maker.create());
+  ASSERT_TRUE(labels) << maker.errorString().toStdString();
+  auto* even = labels->property("even").value<QQuickItem*>();
+  auto* plain = labels->property("plain").value<QQuickItem*>();
+  // How many lines a plain label of the width takes.
+  const auto lines = [&](double width) {
+    plain->setWidth(width);
+    return plain->property("lineCount").toInt();
+  };
+  const struct {
+    const char* text;
+    int lines;
+  } cases[] = {
+      {"All done!", 1},
+      // At its whole width, a plain label leaves the last word alone.
+      {"To continue, drag the key all the way to the right.", 2},
+      {"That's not it. Please ask a grown-up to drag the key all the way.", 2},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    // Changed after the label is made, as a translated text is.
+    even->setProperty("text", text);
+    plain->setProperty("text", text);
+    const double inset = even->property("leftPadding").toDouble();
+    EXPECT_EQ(even->property("rightPadding").toDouble(), inset);
+    EXPECT_EQ(even->property("lineCount").toInt(), expected);
+    ASSERT_EQ(lines(808), expected);
+    if (expected == 1) {
+      EXPECT_EQ(inset, 0);
+      continue;
+    }
+    EXPECT_GT(inset, 50);
+    // As narrow as it goes: a little narrower would take another line.
+    EXPECT_EQ(lines(808 - 2 * inset), expected);
+    EXPECT_GT(lines(808 - 2 * inset - 4), expected);
+  }
+}
+
 // Text 4.5:1 on the faces it is drawn on, and lines and marks that carry meaning 3:1.
 TEST_F(Kit, TextAndMarksStandOutFromWhatTheyAreDrawnOn) {
   QQmlComponent themeReader(qmlEngine(sheet.Item()));
