@@ -60,7 +60,8 @@ Scene {
     // The scenery, what the mascot says and the two album buttons stand still, and are drawn once into one picture;
     // the butterflies, the rays and the mascot move over it, behind what the mascot says and the albums.
     StillLayer {
-        Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.5, 0.15) }
+        // In a tall window the sun stands clear of the Home button, above what the mascot says.
+        Picture { anchors.fill: parent; source: "Backgrounds/meadow"; fill: Picture.Crop; focalPoint: Qt.point(0.8, 0.15) }
         InFront {
             x: corner.x
             y: corner.y
