@@ -58,11 +58,13 @@ void PixelGrid::SetTextured(bool textured) {
 
 QQuickItem* PixelGrid::Holder() const { return _of ? _of.data() : parentItem(); }
 
+// An area that follows what moves, such as the part of a picture shown again over a butterfly, changes with each of
+// its moves, several times a frame: it is counted once, before the frame is drawn.
 void PixelGrid::SetArea(const QRectF& area) {
   if (area == _area) return;
   _area = area;
   Q_EMIT areaChanged();
-  Count();
+  polish();
 }
 
 void PixelGrid::SetFit(Fit fit) {
