@@ -8,49 +8,39 @@
 namespace brenzo {
 namespace {
 
-// What two fits make of each span.
-struct Fitted {
-  double from, to;
-  PixelSpan first, second;
-};
-
-void ExpectFits(PixelSpan (*first)(double, double), PixelSpan (*second)(double, double),
-                std::initializer_list<Fitted> cases) {
-  for (const Fitted& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
-    EXPECT_EQ(first(c.from, c.to), c.first);
-    EXPECT_EQ(second(c.from, c.to), c.second);
-  }
-}
-
-TEST(WholePixels, APictureThatBlendsTakesEveryPixelItTouchesAndAnOpaqueOneThoseItFills) {
-  ExpectFits(PixelsTouched, PixelsCovered,
-             {
-                 {0, 10, {0, 10}, {0, 10}},
-                 {0.5, 10.5, {0, 11}, {0, 10}},
-                 {0.4, 9.6, {0, 10}, {0, 10}},
-                 {0.6, 9.4, {0, 10}, {1, 9}},
-                 // The error of scaling leaves a whole place whole.
-                 {2 - 1e-9, 7 + 1e-9, {2, 7}, {2, 7}},
-                 {-3.25, -1.5, {-4, -1}, {-3, -2}},
-             });
-}
-
 TEST(WholePixels, ABarIsAtLeastOnePixelAndNoWiderThanItNeeds) {
   EXPECT_EQ(WholePixelsOf(0.3), 1);
   EXPECT_EQ(WholePixelsOf(2 + 1e-9), 2);
   EXPECT_EQ(WholePixelsOf(2.1), 3);
 }
 
-TEST(WholePixels, WhatMovesKeepsItsLengthAndABarEndsAtItsNearestPixels) {
-  ExpectFits(PixelsMoved, PixelsNearest,
-             {
-                 {0.4, 10.4, {0, 10}, {0, 10}},
-                 {0.6, 10.4, {1, 11}, {1, 10}},
-                 {0.6, 10.6, {1, 11}, {1, 11}},
-                 {3.2, 3.4, {3, 4}, {3, 4}},
-                 {-1.6, 2 + 1e-9, {-2, 2}, {-2, 2}},
-             });
+// A picture that blends takes every pixel that it touches, and an opaque one those whose middles it covers. What
+// moves keeps its length wherever it lies, and a bar ends at its nearest pixels.
+TEST(WholePixels, EachFitLaysASpanOnWholePixelsItsOwnWay) {
+  const struct {
+    double from, to;
+    PixelSpan touched, covered, moved, nearest;
+  } cases[] = {
+      {0, 10, {0, 10}, {0, 10}, {0, 10}, {0, 10}},
+      {0.5, 10.5, {0, 11}, {0, 10}, {1, 11}, {1, 11}},
+      {0.4, 9.6, {0, 10}, {0, 10}, {0, 10}, {0, 10}},
+      {0.6, 9.4, {0, 10}, {1, 9}, {1, 10}, {1, 9}},
+      {0.4, 10.4, {0, 11}, {0, 10}, {0, 10}, {0, 10}},
+      {0.6, 10.4, {0, 11}, {1, 10}, {1, 11}, {1, 10}},
+      {0.6, 10.6, {0, 11}, {1, 11}, {1, 11}, {1, 11}},
+      {3.2, 3.4, {3, 4}, {3, 3}, {3, 4}, {3, 4}},
+      // The error of scaling leaves a whole place whole.
+      {2 - 1e-9, 7 + 1e-9, {2, 7}, {2, 7}, {2, 7}, {2, 7}},
+      {-3.25, -1.5, {-4, -1}, {-3, -2}, {-3, -1}, {-3, -2}},
+      {-1.6, 2 + 1e-9, {-2, 2}, {-2, 2}, {-2, 2}, {-2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+    EXPECT_EQ(PixelsTouched(c.from, c.to), c.touched);
+    EXPECT_EQ(PixelsCovered(c.from, c.to), c.covered);
+    EXPECT_EQ(PixelsMoved(c.from, c.to), c.moved);
+    EXPECT_EQ(PixelsNearest(c.from, c.to), c.nearest);
+  }
 }
 
 // The stage begins on a whole pixel, reaches as far as it may and, where that is all of the window, its last pixel.
