@@ -1,14 +1,14 @@
 import QtQuick
 
 // A label that wraps its lines as evenly as they go: narrower than itself where that takes no more lines, and centred,
-// so that no word stands alone on the last line.
+// so that no word stands alone on the last line. A text that shrinks to fit (`bestFit`) keeps the whole width.
 Label {
     id: label
 
     // The narrowest width that takes no more lines than the whole width, found by halving on a copy of the text.
     function balance() {
         let inset = 0
-        if (width > 0 && text !== "") {
+        if (width > 0 && text !== "" && !bestFit) {
             // Set here rather than bound, as a binding may follow the label only after this.
             trial.font = font
             trial.text = text
@@ -31,6 +31,7 @@ Label {
     onWidthChanged: balance()
     onTextChanged: balance()
     onFontChanged: balance()
+    onBestFitChanged: balance()
     Component.onCompleted: balance()
 
     Text {
